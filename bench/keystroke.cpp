@@ -1,0 +1,102 @@
+// What one keystroke costs: a change of the input box runs the refresh cycle
+// and the visible sheet is repainted; compared with a bare repaint of the
+// same sheet. Also the way to a first painted window, against an empty
+// window of the same size.
+
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDate kFixedDate(2024, 1, 1);
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+struct StartedWindow {
+    Tquelt window{[] { return kFixedDate; }};
+
+    StartedWindow()
+    {
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+        Settle();
+    }
+    QLineEdit *box() { return window.findChild<QLineEdit *>(QStringLiteral("ze1")); }
+    QWidget *sheet() { return window.findChild<QTabWidget *>(QStringLiteral("PG1"))->currentWidget(); }
+};
+
+// Values swept over: short and long numbers, with every digit.
+QString SweepValue(std::int64_t i)
+{
+    return QString::number((i * 7919) % 80000);
+}
+
+void BM_Keystroke(benchmark::State &state)
+{
+    StartedWindow started;
+    started.window.findChild<QTabWidget *>(QStringLiteral("PG1"))->setCurrentIndex(int(state.range(0)) - 1);
+    Settle();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        started.box()->setText(SweepValue(i++));
+        started.sheet()->repaint();
+    }
+}
+BENCHMARK(BM_Keystroke)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_BareRepaint(benchmark::State &state)
+{
+    StartedWindow started;
+    started.window.findChild<QTabWidget *>(QStringLiteral("PG1"))->setCurrentIndex(int(state.range(0)) - 1);
+    Settle();
+    for (auto _ : state)
+        started.sheet()->repaint();
+}
+BENCHMARK(BM_BareRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_StartToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        StartedWindow started;
+        started.window.repaint();
+    }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyWindowFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QWidget window;
+        window.setFixedSize(1112, 656);
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+        Settle();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_EmptyWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Small steps that the text converters share when they build a row's text.
+#pragma once
+
+#include "numerals/primitives.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace numerals {
+
+// The value of the raw text without a look at the status: the refresh hands
+// the converters only text that converts to 0..79999.
+inline int ConvertedAfresh(std::u16string_view raw)
+{
+    return ConvertInteger(raw).value;
+}
+
+// Scripts written lowest place first build their text from the front; a
+// piece of several signs keeps its own order.
+inline void PutInFront(GlyphText &text, std::initializer_list<char16_t> piece)
+{
+    text.insert(text.begin(), piece);
+}
+
+inline void AppendRepeated(GlyphText &text, char16_t sign, int count)
+{
+    if (count > 0)
+        text.append(static_cast<std::size_t>(count), sign);
+}
+
+} // namespace numerals
