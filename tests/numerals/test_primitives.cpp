@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestPrimitives : public QObject
 {
     Q_OBJECT
@@ -23,13 +25,13 @@ private slots:
 void TestPrimitives::convertInteger_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("value");  // looked at when the text converts, and for one character
     QTest::addColumn<bool>("ok");
 
     QTest::newRow("zero") << "0" << 0 << true;
     QTest::newRow("empty") << "" << 0 << false;
     QTest::newRow("leading blanks") << "   12" << 12 << true;
-    QTest::newRow("trailing blank") << "12 " << 12 << false;
+    QTest::newRow("trailing blank") << "12 " << 0 << false;
     QTest::newRow("leading tab") << "\t12" << 0 << false;
     QTest::newRow("leading no-break space") << QStringLiteral("\u00A012") << 0 << false;
     QTest::newRow("blanks only") << "  " << 0 << false;
@@ -39,8 +41,8 @@ void TestPrimitives::convertInteger_data()
     QTest::newRow("two minus") << "--5" << 0 << false;
     QTest::newRow("plus minus") << "+-5" << 0 << false;
     QTest::newRow("leading zeros") << "007" << 7 << true;
-    QTest::newRow("exponent") << "1e3" << 1 << false;
-    QTest::newRow("letter after digits") << "12a" << 12 << false;
+    QTest::newRow("exponent") << "1e3" << 0 << false;
+    QTest::newRow("letter after digits") << "12a" << 0 << false;
     QTest::newRow("dollar") << "$1F" << 31 << true;
     QTest::newRow("x") << "x1F" << 31 << true;
     QTest::newRow("X mixed case") << "X1f" << 31 << true;
@@ -54,13 +56,13 @@ void TestPrimitives::convertInteger_data()
     QTest::newRow("00x5") << "00x5" << 0 << false;
     QTest::newRow("0$5") << "0$5" << 0 << false;
     QTest::newRow("largest") << "2147483647" << 2147483647 << true;
-    QTest::newRow("largest + 1") << "2147483648" << -2147483648 << false;
-    QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL) << true;
-    QTest::newRow("smallest - 1") << "-2147483649" << -2147483647 << false;
-    QTest::newRow("eleven digits") << "12345678901" << 1234567890 << false;
+    QTest::newRow("largest + 1") << "2147483648" << 0 << false;
+    QTest::newRow("smallest") << "-2147483648" << std::numeric_limits<int>::min() << true;
+    QTest::newRow("smallest - 1") << "-2147483649" << 0 << false;
+    QTest::newRow("eleven digits") << "12345678901" << 0 << false;
     QTest::newRow("all bits") << "$FFFFFFFF" << -1 << true;
     QTest::newRow("negated all bits") << "-$FFFFFFFF" << 1 << true;
-    QTest::newRow("nine hex digits") << "$123456789" << 0x12345678 << false;
+    QTest::newRow("nine hex digits") << "$123456789" << 0 << false;
     QTest::newRow("hex leading zeros") << "$0000000012" << 18 << true;
     QTest::newRow("largest number") << "79999" << 79999 << true;
     QTest::newRow("out of range still converts") << "80000" << 80000 << true;

@@ -1,0 +1,250 @@
+#include "window_fixture.h"
+
+#include "app/glyph_panel.h"
+#include "app/row_table.h"
+#include "app/spin_button.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString kRangeMessage = QStringLiteral("Число должно быть больше 0 и меньше 80000");
+
+QList<int> PanelCodes(const StartedWindow &started, const char *control)
+{
+    QList<int> codes;
+    for (char16_t code : started.child<GlyphPanel>(QString::fromLatin1(control))->glyphText())
+        codes.append(code);
+    return codes;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFrame();
+    void rowGeometry_data();
+    void rowGeometry();
+    void captions_data();
+    void captions();
+    void startingValue_data();
+    void startingValue();
+    void typing_data();
+    void typing();
+    void spinButton_data();
+    void spinButton();
+    void spinButtonKeepsFocusAndRepeats();
+    void escapeCloses();
+};
+
+void TestMainWindow::windowFrame()
+{
+    StartedWindow started;
+    QCOMPARE(started.window->windowTitle(), QStringLiteral("Ксантира других культур"));
+    QCOMPARE(started.window->size(), QSize(1112, 656));
+    QCOMPARE(started.window->minimumSize(), started.window->maximumSize());
+    QVERIFY(!(started.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(started.child(QStringLiteral("P1"))->geometry(), QRect(0, 615, 1112, 41));
+    QCOMPARE(started.box()->geometry(), QRect(80, 10, 113, 22));
+    QCOMPARE(started.child(QStringLiteral("SpinButton1"))->geometry(), QRect(200, 4, 20, 32));
+    QCOMPARE(started.child(QStringLiteral("l3"))->pos(), QPoint(248, 12));
+    QVERIFY(started.child(QStringLiteral("zI2"))->isHidden());
+    QCOMPARE(started.window->focusWidget(), started.box());
+}
+
+void TestMainWindow::rowGeometry_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QRect>("valueArea");  // in the coordinates of the tab sheet
+
+    QTest::newRow("full-width row") << "P37" << 1 << QRect(124, 0, 980, 38);
+    QTest::newRow("first left row") << "P28" << 1 << QRect(120, 38, 428, 38);
+    QTest::newRow("Assyrian paint box") << "PB9" << 1 << QRect(120, 190, 428, 38);
+    QTest::newRow("last left row, sheet 1") << "P63" << 1 << QRect(120, 532, 428, 38);
+    QTest::newRow("first right row") << "P64" << 1 << QRect(668, 38, 436, 38);
+    QTest::newRow("Maya paint box") << "PB7" << 1 << QRect(668, 190, 436, 38);
+    QTest::newRow("Roman label") << "l2" << 1 << QRect(668, 342, -1, -1);
+    QTest::newRow("first left row, sheet 2") << "P8" << 2 << QRect(120, 0, 428, 38);
+    QTest::newRow("hieratic paint box") << "PB1" << 2 << QRect(120, 380, 428, 38);
+    QTest::newRow("Khmer, fifteenth on the left") << "P73" << 2 << QRect(120, 532, 428, 38);
+    QTest::newRow("last right row, sheet 2") << "P17" << 2 << QRect(668, 494, 436, 38);
+    QTest::newRow("empty strip") << "sp29" << 2 << QRect(548, 532, 556, 38);
+}
+
+void TestMainWindow::rowGeometry()
+{
+    QFETCH(QString, control);
+    QFETCH(int, tab);
+    QFETCH(QRect, valueArea);
+
+    StartedWindow started;
+    const QWidget *widget = started.child(control);
+    QVERIFY(widget);
+    const QWidget *sheet = started.child(QStringLiteral("T%1").arg(tab));
+    QVERIFY(sheet->isAncestorOf(widget));
+    const QPoint topLeft = widget->mapTo(sheet, QPoint(0, 0));
+    QCOMPARE(topLeft, valueArea.topLeft());
+    if (valueArea.width() > 0)
+        QCOMPARE(widget->size(), valueArea.size());
+}
+
+void TestMainWindow::captions_data()
+{
+    QTest::addColumn<QString>("captionPanel");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Roman ends in a blank") << "tp27" << QStringLiteral("Римские цифры ");
+    QTest::newRow("Arabic opens with Latin A") << "tp8" << QStringLiteral("A") + QStringLiteral("рабский");
+    QTest::newRow("Manchu opens with Latin M") << "tp22" << QStringLiteral("M") + QStringLiteral("аньчжурский");
+    QTest::newRow("ASCII apostrophe") << "tp35" << QStringLiteral("Д'ни");
+    QTest::newRow("abbreviated") << "tp33" << QStringLiteral("Танц. мужчины");
+    QTest::newRow("small letter") << "tp29" << QStringLiteral("тибетский");
+    QTest::newRow("tab 1") << "T1" << QStringLiteral("Ксантира 1");
+    QTest::newRow("tab 2") << "T2" << QStringLiteral("Ксантира 2");
+}
+
+void TestMainWindow::captions()
+{
+    QFETCH(QString, captionPanel);
+    QFETCH(QString, caption);
+
+    StartedWindow started;
+    if (captionPanel.startsWith(u'T')) {
+        auto *pages = started.child<QTabWidget>(QStringLiteral("PG1"));
+        QCOMPARE(pages->tabText(pages->indexOf(started.child(captionPanel))), caption);
+    } else {
+        QCOMPARE(started.child<QLabel>(captionPanel)->text(), caption);
+    }
+}
+
+void TestMainWindow::startingValue_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("1 January 2024") << QDate(2024, 1, 1) << "45292" << "";
+    QTest::newRow("last day in range") << QDate(2119, 1, 10) << "79999" << "";
+    QTest::newRow("11 January 2119") << QDate(2119, 1, 11) << "80000" << kRangeMessage;
+}
+
+void TestMainWindow::startingValue()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+
+    StartedWindow started(today);
+    QCOMPARE(started.box()->text(), box);
+    QCOMPARE(started.message(), message);
+    if (!message.isEmpty())
+        QCOMPARE(PanelCodes(started, "P6"), QList<int>{'-'});
+}
+
+void TestMainWindow::typing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("roman");
+    QTest::addColumn<QString>("message");
+
+    // Every case starts from 1984 (MCMLXXXIV) in the box.
+    QTest::newRow("lone minus") << "-" << "0" << "" << "";
+    QTest::newRow("letter after digits") << "12a" << "0" << "" << "";
+    QTest::newRow("trailing blank") << "5 " << "0" << "" << "";
+    QTest::newRow("blanks only") << "  " << "0" << "" << "";
+    QTest::newRow("leading blank") << " 5" << " 5" << "V" << "";
+    QTest::newRow("plus") << "+5" << "+5" << "V" << "";
+    QTest::newRow("minus zero") << "-0" << "-0" << "" << "";
+    QTest::newRow("dollar hex") << "$10" << "$10" << "XVI" << "";
+    QTest::newRow("0x hex") << "0x10" << "0x10" << "XVI" << "";
+    QTest::newRow("largest") << "79999" << "79999" << "LXXIX'MCMXCIX" << "";
+    QTest::newRow("zero") << "0" << "0" << "" << "";
+    QTest::newRow("one too many") << "80000" << "80000" << "MCMLXXXIV" << kRangeMessage;
+    QTest::newRow("negative") << "-1" << "-1" << "MCMLXXXIV" << kRangeMessage;
+    QTest::newRow("seven characters") << "0000005" << "0000005" << "V" << "";
+    QTest::newRow("seven digits") << "1234567" << "1234567" << "MCMLXXXIV" << kRangeMessage;
+    QTest::newRow("emptied") << "" << "" << "MCMLXXXIV" << "";
+}
+
+void TestMainWindow::typing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QString, roman);
+    QFETCH(QString, message);
+
+    StartedWindow started;
+    started.type(QStringLiteral("1984"));
+    const QList<int> arabic1984 = PanelCodes(started, "P6");
+    started.type(typed);
+    QCOMPARE(started.box()->text(), box);
+    QCOMPARE(started.roman(), roman);
+    QCOMPARE(started.message(), message);
+    if (roman == u"MCMLXXXIV")
+        QCOMPARE(PanelCodes(started, "P6"), arabic1984);
+}
+
+void TestMainWindow::spinButton_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("up on empty") << "" << true << "1" << "";
+    QTest::newRow("down on empty") << "" << false << "0" << "";
+    QTest::newRow("up above range clamps") << "90000" << true << "79999" << "";
+    QTest::newRow("down above range steps") << "90000" << false << "89999" << kRangeMessage;
+    QTest::newRow("up on negative") << "-3" << true << "-2" << kRangeMessage;
+    QTest::newRow("down on negative") << "-3" << false << "0" << "";
+    QTest::newRow("up at the top") << "79999" << true << "79999" << "";
+    QTest::newRow("down at the bottom") << "0" << false << "0" << "";
+    QTest::newRow("leading zeros go") << "00042" << true << "43" << "";
+    QTest::newRow("wraps up") << "2147483647" << true << "-2147483648" << kRangeMessage;
+    QTest::newRow("wraps down") << "-2147483648" << false << "2147483647" << kRangeMessage;
+}
+
+void TestMainWindow::spinButton()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, up);
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+
+    StartedWindow started;
+    started.type(start);
+    auto *spin = started.child<SpinButton>(QStringLiteral("SpinButton1"));
+    QTest::mouseClick(up ? static_cast<QWidget *>(spin->upHalf()) : spin->downHalf(), Qt::LeftButton);
+    QCOMPARE(started.box()->text(), box);
+    QCOMPARE(started.message(), message);
+}
+
+void TestMainWindow::spinButtonKeepsFocusAndRepeats()
+{
+    StartedWindow started;
+    auto *spin = started.child<SpinButton>(QStringLiteral("SpinButton1"));
+    QTest::mouseClick(spin->upHalf(), Qt::LeftButton);
+    QCOMPARE(started.window->focusWidget(), started.box());
+    for (const SpinHalf *half : {spin->upHalf(), spin->downHalf()}) {
+        QCOMPARE(half->focusPolicy(), Qt::NoFocus);
+        QVERIFY(half->autoRepeat());
+        QCOMPARE(half->autoRepeatDelay(), 400);
+        QCOMPARE(half->autoRepeatInterval(), 100);
+    }
+}
+
+void TestMainWindow::escapeCloses()
+{
+    StartedWindow started;
+    QTest::keyClick(started.box(), Qt::Key_Escape);
+    QVERIFY(!started.window->isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,41 @@
+// Runs xantira-probe, feeds it action lines and reads back its state lines.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+
+// The state lines of one probe run: the first is the state after start-up,
+// then one per action.
+inline QList<QJsonObject> RunProbe(const QList<QJsonObject> &actions, const QStringList &arguments = {})
+{
+    QProcess probe;
+    probe.start(QStringLiteral(XANTIRA_PROBE), arguments);
+    if (!probe.waitForStarted())
+        return {};
+    for (const QJsonObject &action : actions)
+        probe.write(QJsonDocument(action).toJson(QJsonDocument::Compact) + '\n');
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(60000))
+        probe.kill();
+
+    QList<QJsonObject> states;
+    for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            states.append(QJsonDocument::fromJson(line).object());
+    }
+    return states;
+}
+
+// The codes a row's panel shows in a state line.
+inline QList<int> RowCodes(const QJsonObject &state, const QString &control)
+{
+    QList<int> codes;
+    for (const QJsonValue &code : state.value(QStringLiteral("rows")).toObject().value(control).toArray())
+        codes.append(code.toInt());
+    return codes;
+}
