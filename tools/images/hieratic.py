@@ -9,8 +9,6 @@ the sign of its count written onto it.
 
 from raster import Canvas
 
-PEN = 2.2
-
 # value: ((box width, box height), [(knots, width), ...])
 SIGNS = {
     # units: strokes; four is a single horizontal stroke. One to five and eight are

@@ -1,0 +1,115 @@
+// What the value panels put on screen: every glyph code of the numeral fonts
+// draws ink, and each text row shows the digits 0 to 9 as ten different
+// pictures.
+
+#include "window_fixture.h"
+
+#include "app/glyph_panel.h"
+#include "app/row_table.h"
+
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+bool HasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage Render(GlyphPanel &panel, numerals::GlyphText text)
+{
+    panel.setGlyphText(std::move(text));
+    return panel.grab().toImage();
+}
+
+} // namespace
+
+class TestRowRendering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCodeDrawsInk_data();
+    void everyCodeDrawsInk();
+    void digitsLookDifferent_data();
+    void digitsLookDifferent();
+    void morseDotAndDash();
+    void longTextIsCut();
+};
+
+void TestRowRendering::everyCodeDrawsInk_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("Selko08") << "P62";
+    QTest::newRow("Selko08b") << "P27";
+    QTest::newRow("Selko08c") << "P18";
+    QTest::newRow("Selko08d") << "P53";
+}
+
+void TestRowRendering::everyCodeDrawsInk()
+{
+    QFETCH(QString, panel);
+    StartedWindow started;
+    auto *glyphs = started.child<GlyphPanel>(panel);
+    for (int code = 33; code <= 255; ++code) {
+        if (code >= 127 && code < 160)
+            continue;
+        // The mark below (194) draws left of its pen, so it goes behind a sign.
+        const numerals::GlyphText text = code == 194 ? u"\u00A0\u00A0\u00A0\u00C2" : numerals::GlyphText(1, char16_t(code));
+        QVERIFY2(HasInk(Render(*glyphs, text)), qPrintable(QStringLiteral("code %1 shows nothing").arg(code)));
+    }
+}
+
+void TestRowRendering::digitsLookDifferent_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const app::RowSpec &row : app::Rows()) {
+        if (row.kind == app::RowKind::Panel)
+            QTest::newRow(row.control) << QString::fromLatin1(row.control);
+    }
+}
+
+void TestRowRendering::digitsLookDifferent()
+{
+    QFETCH(QString, control);
+    StartedWindow started;
+    const app::RowSpec *row = app::FindRow(control.toStdString());
+    auto *panel = started.child<GlyphPanel>(control);
+    QSet<QByteArray> pictures;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        QImage picture = Render(*panel, row->convert(std::u16string(1, digit)));
+        QVERIFY2(digit == u'0' || HasInk(picture), qPrintable(QStringLiteral("%1 shows nothing").arg(QChar(digit))));
+        pictures.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(pictures.size(), 10);
+}
+
+void TestRowRendering::morseDotAndDash()
+{
+    StartedWindow started;
+    auto *morse = started.child<GlyphPanel>(QStringLiteral("P15"));
+    const QImage dot = Render(*morse, u"\u00B7");
+    const QImage dash = Render(*morse, u"-");
+    QVERIFY(HasInk(dot));
+    QVERIFY(HasInk(dash));
+    QVERIFY(dot != dash);
+}
+
+void TestRowRendering::longTextIsCut()
+{
+    StartedWindow started;
+    auto *arabic = started.child<GlyphPanel>(QStringLiteral("P6"));
+    const numerals::GlyphText digits(1'000'000, u';');
+    QVERIFY(HasInk(Render(*arabic, digits)));
+}
+
+QTEST_MAIN(TestRowRendering)
+#include "test_row_rendering.moc"
