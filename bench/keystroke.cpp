@@ -1,7 +1,8 @@
 // What one keystroke costs: a change of the input box runs the refresh cycle
-// and the visible sheet is repainted; compared with a bare repaint of the
-// same sheet. Also the way to a first painted window, against an empty
-// window of the same size.
+// and the rows it changed are repainted on the visible sheet; compared with a
+// bare repaint of the whole sheet as the platform makes it when the sheet
+// comes to the front. Also the way to a first painted window, against an
+// empty window of the same size.
 
 #include "app/main_window.h"
 
@@ -50,7 +51,7 @@ void BM_Keystroke(benchmark::State &state)
     std::int64_t i = 0;
     for (auto _ : state) {
         started.box()->setText(SweepValue(i++));
-        started.sheet()->repaint();
+        Settle();
     }
 }
 BENCHMARK(BM_Keystroke)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -60,8 +61,13 @@ void BM_BareRepaint(benchmark::State &state)
     StartedWindow started;
     started.window.findChild<QTabWidget *>(QStringLiteral("PG1"))->setCurrentIndex(int(state.range(0)) - 1);
     Settle();
-    for (auto _ : state)
-        started.sheet()->repaint();
+    for (auto _ : state) {
+        // Unshown and shown again, the sheet loses what it showed and every
+        // row of it is painted anew.
+        started.sheet()->hide();
+        started.sheet()->show();
+        Settle();
+    }
 }
 BENCHMARK(BM_BareRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -69,7 +75,6 @@ void BM_StartToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
         StartedWindow started;
-        started.window.repaint();
     }
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
@@ -83,7 +88,6 @@ void BM_EmptyWindowFirstPaint(benchmark::State &state)
         window.activateWindow();
         (void)QTest::qWaitForWindowActive(&window);
         Settle();
-        window.repaint();
     }
 }
 BENCHMARK(BM_EmptyWindowFirstPaint)->Unit(benchmark::kMillisecond);

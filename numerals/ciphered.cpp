@@ -84,9 +84,11 @@ void PutSanskritBelowHundred(GlyphText &signs, int r)
 void PutSanskritHundreds(GlyphText &signs, int r)
 {
     if (r >= 3000) {
+        // Whole thousands as thirty to ninety hundreds.
         PutInFront(signs, {kHundredMark, SanskritTens(r / 1000)});
         r %= 1000;
     } else if (r >= 2600) {
+        // As below a hundred: twenty hundreds, then the rest.
         PutInFront(signs, {kHundredMark, SanskritValue(20)});
         PutInFront(signs, {kHundredMark, SanskritValue(r / 100 - 20)});
         return;

@@ -8,7 +8,6 @@
 
 #include <QTest>
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,21 +19,25 @@ Q_DECLARE_METATYPE(CodeRanges)
 
 namespace {
 
-std::set<char16_t> CodeSet(const CodeRanges &ranges)
+// Indexed by code: whether the row may write it.
+using CodeSet = std::vector<bool>;
+
+CodeSet RowCodes(const CodeRanges &ranges)
 {
-    std::set<char16_t> codes = {32};
+    CodeSet codes(0x10000, false);
+    codes[32] = true;
     for (const auto &[first, last] : ranges) {
         for (int code = first; code <= last; ++code)
-            codes.insert(numerals::Code(code));
+            codes[numerals::Code(code)] = true;
     }
     return codes;
 }
 
-void CheckCodes(Converter convert, const std::set<char16_t> &codes, const QString &raw)
+void CheckCodes(Converter convert, const CodeSet &codes, const QString &raw)
 {
     const numerals::GlyphText text = convert(raw.toStdU16String());
     for (char16_t code : text) {
-        if (!codes.contains(code))
+        if (!codes[code])
             QFAIL(qPrintable(QStringLiteral("'%1' writes code %2 in %3")
                                  .arg(raw)
                                  .arg(int(code))
@@ -136,7 +139,7 @@ void TestCodeMap::rowsStayOnTheirCodes()
     QFETCH(CodeRanges, ranges);
     QFETCH(bool, readsValue);
 
-    const std::set<char16_t> codes = CodeSet(ranges);
+    const CodeSet codes = RowCodes(ranges);
     for (int n = 0; n <= numerals::kLargestNumber; ++n)
         CheckCodes(convert, codes, QString::number(n));
 

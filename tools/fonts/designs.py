@@ -31,14 +31,19 @@ def space_keys(d):
     return outline
 
 
+TENT_DOTS = {   # dots under the tent: (column offset, row) with row 0 on the floor
+    0: [], 1: [(0, 0)], 2: [(-0.5, 0), (0.5, 0)], 3: [(-0.5, 0), (0.5, 0), (0, 1)],
+    4: [(-1, 0), (0, 0), (1, 0), (0, 1)],
+}
+
+
 def tentonese(d):
-    """A tent: count dots under it, and a ground line for five and more."""
-    width = 1400
+    """A tent: d mod 5 dots under it, and a ground line for five and more."""
+    width, dot, pitch = 1500, 125, 380
     outline = polyline([(0, 0), (width / 2, HEIGHT), (width, 0)], STROKE)
-    count = d % 5
-    for i in range(count):
-        x = width / 2 + (i - (count - 1) / 2) * 260
-        outline += disc(x, 70 + DOT + (STROKE if d >= 5 else 0), DOT)
+    floor = 70 + dot + (STROKE if d >= 5 else 0)
+    for column, row in TENT_DOTS[d % 5]:
+        outline += disc(width / 2 + column * pitch, floor + row * pitch, dot)
     if d >= 5:
         outline += segment((-60, 0), (width + 60, 0), STROKE)
     return outline
@@ -80,14 +85,14 @@ def at_seikai(d):
 
 def futurama(d):
     """A crescent opening right, holding d mod 5 dots, with a bar below from five on."""
-    cx, cy, r = 620, 860, 520
-    outline = arc(cx, cy, r, 45, 315, STROKE)
-    spots = {0: [], 1: [(0, 0)], 2: [(0, 1), (0, -1)], 3: [(-1, 1), (1, 0), (-1, -1)],
+    cx, cy, r, dot, step = 640, 800, 600, 125, 200
+    outline = arc(cx, cy, r, 50, 310, STROKE)
+    spots = {0: [], 1: [(0, 0)], 2: [(0, 1), (0, -1)], 3: [(-1, 1), (0.8, 0), (-1, -1)],
              4: [(-1, 1), (1, 1), (-1, -1), (1, -1)]}
     for sx, sy in spots[d % 5]:
-        outline += disc(cx + sx * 150, cy + sy * 150, DOT * 0.85)
+        outline += disc(cx + sx * step, cy + sy * step, dot)
     if d >= 5:
-        outline += segment((100, 100), (1100, 100), STROKE)
+        outline += segment((120, -200), (1160, -200), STROKE)
     return outline
 
 
@@ -104,7 +109,7 @@ def oxidilogi(d):
 
 
 STARGATE_PATHS = {   # right-angle strokes on a 3 x 3 lattice
-    0: [[(0, 0), (2, 0), (2, 2), (0, 2), (0, 0)]],
+    0: [[(1, 2), (2, 2), (2, 0), (0, 0), (0, 1)]],
     1: [[(1, 0), (1, 2)], [(0, 2), (2, 2)]],
     2: [[(0, 0), (0, 2), (2, 2), (2, 0)]],
     3: [[(0, 2), (0, 0), (2, 0), (2, 2)], [(1, 0), (1, 1)]],
@@ -123,7 +128,7 @@ def stargate(d):
     for path in STARGATE_PATHS[d]:
         outline += polyline([(x * step, 100 + y * step) for x, y in path], STROKE)
     if d == 0:
-        outline += disc(step, 100 + step, DOT * 1.2)
+        outline += disc(step, 100 + step, DOT * 1.2)   # an open square round a dot
     return outline
 
 
@@ -148,15 +153,16 @@ def gorwelion_frame(closing):
 
 
 def narn(d):
-    """A spike with d mod 5 barbs and a slanted bar for five and more; 0 a small diamond."""
+    """A spike with d mod 5 loose wedges on its right and, for five and more, a slanted
+    blade thrust into it from the left; 0 is a small diamond."""
     if d == 0:
         return polygon([(250, 200), (500, 700), (250, 1200), (0, 700)])
-    outline = polygon([(0, 0), (340, 0), (170, HEIGHT + 80)])
+    outline = polygon([(0, 0), (320, 0), (160, HEIGHT + 80)])
     for i in range(d % 5):
-        y = 250 + i * 270
-        outline += polygon([(200, y), (220, y + 190), (520, y + 330)])
+        y = 90 + i * 360
+        outline += polygon([(380, y + 100), (700, y + 210), (700, y - 10)])
     if d >= 5:
-        outline += blade([(-300, 200), (250, 600), (800, 1000)][::-1], 240)
+        outline += blade([(-520, 380), (-160, 620), (260, 900)], 260)
     return outline
 
 
@@ -381,7 +387,7 @@ def braille(d):
     for dot in range(1, 7):
         column, row = divmod(dot - 1, 3)
         x, y = column * pitch, top - row * pitch
-        outline += disc(x, y, radius) if dot in BRAILLE_DOTS[d] else ring(x, y, radius * 0.55, 40)
+        outline += disc(x, y, radius) if dot in BRAILLE_DOTS[d] else ring(x, y, radius * 0.5, 34)
     return outline
 
 
@@ -412,7 +418,8 @@ DIGIT_DESIGNS = {   # row caption -> design of digit d
 
 SIDE_BEARINGS = {   # rows that need more air between signs than the usual side bearing
     "Четыре линии": 280,      # the slots of one digit must not run into the next digit's
-    "Шрифт Брайля": 200,
+    "Шрифт Брайля": 330,
+    "Футурама": 170,      # cells must stand further apart than the dots inside one
 }
 
 FIXED_ADVANCE = {   # rows whose signs keep a set pitch instead of side bearings

@@ -20,7 +20,7 @@ from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables._c_m_a_p import cmap_format_4
 
 import designs
-from outline import bounds, move, outline_of_glyph, rect_outline, scale, draw_points
+from outline import bounds, draw_points, embolden, move, outline_of_glyph, rect_outline, scale
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -46,9 +46,12 @@ LICENSE_URL = "https://openfontlicense.org"
 # Size of a row's signs relative to the source font's em, where the script's own
 # proportions would make the row read smaller or larger than its neighbours.
 ROW_SCALE = {
+    "Aрабский": 1.12,
+    "Фарси": 1.12,
+    "Тайский": 1.1,
     "Кандзи": 0.82,
     "Сучжоу": 0.82,
-    "Шрифт Брайля": 1.25,
+    "Письмо майя": 1.35,
 }
 
 # Signs scaled one by one to an ink height, because the source draws them at
@@ -59,7 +62,23 @@ GLYPH_HEIGHT = {
     ("Selko08b", 215): 1300,   # coil
     ("Selko08b", 216): 1500,   # lotus
     ("Selko08b", 217): 1450,   # finger
+    ("Selko08d", 233): 1000,   # the circle zero among the counting rods
 }
+
+# Hieroglyphs are drawn in hairlines; strokes along their contours bring them to
+# the weight of the other rows. The single stroke (one) becomes a solid stroke.
+EMBOLDEN = {("Selko08b", code): 70 for code in (214, 215, 216, 217)}
+SOLID = {("Selko08b", 213)}
+
+# Rows drawn here although a font has the signs: Braille cells need their empty
+# places shown to be read at row size.
+DRAWN_ROWS = {"Шрифт Брайля"}
+
+# Every ink stays inside the line (win ascent 2189, descent 555) so no row clips it.
+INK_TOP, INK_BOTTOM = 2150, -540
+
+# The geresh of the thousands hugs the letter standing right of it.
+HUGS_RIGHT = {("Selko08", 200)}
 
 # The Sanskrit vowel sign u of the ten-thousands: zero advance, ink left of the pen
 # and below the baseline, under the consonant before it.
@@ -69,8 +88,16 @@ MARK_BELOW_BOX = (-949, -524, -63, 15)
 # Private-use digits that only a 16-pixel bitmap font carries are drawn instead.
 DRAWN_INSTEAD_OF = {"unifont_csur.otf"}
 
+# Drawn signs that are not digits, by row and meaning.
+NAMED_SIGNS = {
+    ("Оксидилоги", "five"): lambda: designs.oxidilogi(5),
+    ("цифры Gorwelion", "opening sign"): lambda: designs.gorwelion_frame(closing=False),
+    ("цифры Gorwelion", "closing sign"): lambda: designs.gorwelion_frame(closing=True),
+}
+
 MANCHU_ROW = "Mаньчжурский"
-MANCHU_HEIGHT = 1150          # thickness of a shaped word lying on its side
+MANCHU_SCALE = 0.70          # of the source em, so the longest word fits the row height
+MANCHU_RAISE = 390           # the words lie on their side: lift them onto the baseline
 HEBREW_ROW = "иврит"
 
 
@@ -88,30 +115,30 @@ class Sources:
     def __init__(self):
         self.fonts = {}
 
-    def font(self, spec):
-        if spec not in self.fonts:
-            name, _, face = spec.partition("#")
+    def font(self, font_ref):
+        if font_ref not in self.fonts:
+            name, _, face = font_ref.partition("#")
             path = next((os.path.join(d, name) for d in FONT_DIRS
                          if os.path.exists(os.path.join(d, name))), None)
             if path is None:
                 sys.exit(f"source font {name} not found (install fonts-noto-core and fonts-noto-cjk)")
-            self.fonts[spec] = TTFont(path, fontNumber=int(face) if face else -1, lazy=True)
-        return self.fonts[spec]
+            self.fonts[font_ref] = TTFont(path, fontNumber=int(face) if face else -1, lazy=True)
+        return self.fonts[font_ref]
 
-    def path(self, spec):
-        return self.font(spec).reader.file.name
+    def path(self, font_ref):
+        return self.font(font_ref).reader.file.name
 
-    def em_scale(self, spec):
-        return UPM / self.font(spec)["head"].unitsPerEm
+    def em_scale(self, font_ref):
+        return UPM / self.font(font_ref)["head"].unitsPerEm
 
-    def glyph_by_name(self, spec, name, factor=1.0):
-        font = self.font(spec)
-        s = self.em_scale(spec) * factor
+    def glyph_by_name(self, font_ref, name, factor=1.0):
+        font = self.font(font_ref)
+        s = self.em_scale(font_ref) * factor
         outline = outline_of_glyph(font.getGlyphSet(), name, (s, 0, 0, s, 0, 0), "CFF " in font)
         return Glyph(outline, round(font["hmtx"][name][0] * s))
 
-    def glyph(self, spec, codepoint, factor=1.0):
-        return self.glyph_by_name(spec, self.font(spec).getBestCmap()[codepoint], factor)
+    def glyph(self, font_ref, codepoint, factor=1.0):
+        return self.glyph_by_name(font_ref, self.font(font_ref).getBestCmap()[codepoint], factor)
 
 
 def codepoints(field_text):
@@ -126,11 +153,11 @@ def with_side_bearings(outline, side=SIDE_BEARING):
     return Glyph(move(outline, side - box[0]), round(box[2] - box[0] + 2 * side))
 
 
-def fit_height(glyph, height, bottom=0):
+def fit_height(glyph, height):
+    """Scale a sign to the given ink height, standing on the baseline."""
     box = bounds(glyph.outline)
     factor = height / (box[3] - box[1])
-    outline = scale(move(glyph.outline, -box[0], -box[1]), factor)
-    return with_side_bearings(move(outline, 0, bottom))
+    return with_side_bearings(scale(move(glyph.outline, -box[0], -box[1]), factor))
 
 
 def row_sequence(glyphs):
@@ -142,15 +169,16 @@ def row_sequence(glyphs):
     return Glyph(outline, x)
 
 
-def shaped_word(sources, spec, text):
+def shaped_word(sources, font_ref, text):
     """Shape text with HarfBuzz and collect the positioned glyphs into one outline."""
-    result = subprocess.run(["hb-shape", "--output-format=json", "--no-glyph-names",
-                             sources.path(spec), text], check=True, capture_output=True, text=True)
-    order = sources.font(spec).getGlyphOrder()
-    s = sources.em_scale(spec)
+    face = font_ref.partition("#")[2] or "0"
+    result = subprocess.run(["hb-shape", "--output-format=json", "--no-glyph-names", f"--face-index={face}",
+                             sources.path(font_ref), text], check=True, capture_output=True, text=True)
+    order = sources.font(font_ref).getGlyphOrder()
+    s = sources.em_scale(font_ref)
     outline, x, y = [], 0, 0
     for item in json.loads(result.stdout):
-        glyph = sources.glyph_by_name(spec, order[item["g"]])
+        glyph = sources.glyph_by_name(font_ref, order[item["g"]])
         outline += move(glyph.outline, x + item["dx"] * s, y + item["dy"] * s)
         x += item["ax"] * s
         y += item["ay"] * s
@@ -160,11 +188,10 @@ def shaped_word(sources, spec, text):
 # ------------------------------------------------------------------ one sign
 
 def manchu_word(sources, row):
-    outline = shaped_word(sources, row["font_file"], "".join(map(chr, codepoints(row["unicode"]))))
-    box = bounds(outline)
-    factor = MANCHU_HEIGHT / (box[3] - box[1])
-    outline = scale(move(outline, -box[0], -box[1]), factor)
-    return with_side_bearings(move(outline, 0, 150))
+    """All words at one scale, so the letters keep one size and the stems one line."""
+    font_ref = row["font_file"]
+    outline = shaped_word(sources, font_ref, "".join(map(chr, codepoints(row["unicode"]))))
+    return with_side_bearings(scale(outline, MANCHU_SCALE, dy=MANCHU_RAISE))
 
 
 def hebrew_group(sources, row):
@@ -175,9 +202,9 @@ def hebrew_group(sources, row):
 
 def himyaritic_ten_thousand(sources):
     """No sign is attested: the ten (ayn) set inside the thousand (alef), fused into one."""
-    spec = "NotoSansOldSouthArabian-Regular.ttf"
-    alef = sources.glyph(spec, 0x10A71)
-    ayn = sources.glyph(spec, 0x10A72, 0.55)
+    font_ref = "NotoSansOldSouthArabian-Regular.ttf"
+    alef = sources.glyph(font_ref, 0x10A71)
+    ayn = sources.glyph(font_ref, 0x10A72, 0.55)
     a, b = bounds(alef.outline), bounds(ayn.outline)
     centre_x, centre_y = (a[0] + a[2]) / 2, a[1] + (a[3] - a[1]) * 0.30
     ayn_outline = move(ayn.outline, centre_x - (b[0] + b[2]) / 2, centre_y - (b[1] + b[3]) / 2)
@@ -192,17 +219,17 @@ def mark_below(sources, row):
     return Glyph(scale(move(glyph.outline, -x0, -y0), sx, sy, bx0, by0), 0)
 
 
-def drawn_sign(family, code, row):
+def drawn_sign(row):
     caption = row["row caption"].split(";")[0].strip()
-    digit = re.match(r"digit (\d+)", row["meaning"])
-    index = int(digit.group(1)) if digit else None
-    if caption == "цифры Gorwelion" and index is None:
-        return with_side_bearings(designs.gorwelion_frame(row["meaning"].startswith("closing")))
-    if caption == "Оксидилоги" and index is None:
-        index = 5
-    outline = designs.DIGIT_DESIGNS[caption](index)
+    named = NAMED_SIGNS.get((caption, row["meaning"]))
+    if named:
+        outline = named()
+    else:
+        outline = designs.DIGIT_DESIGNS[caption](int(re.match(r"digit (\d+)", row["meaning"]).group(1)))
     advance = designs.FIXED_ADVANCE.get(caption)
-    return Glyph(outline, advance) if advance else with_side_bearings(outline)
+    if advance:
+        return Glyph(outline, advance)
+    return with_side_bearings(outline, designs.SIDE_BEARINGS.get(caption, SIDE_BEARING))
 
 
 def source_sign(sources, family, code, row):
@@ -215,20 +242,49 @@ def source_sign(sources, family, code, row):
     if caption == HEBREW_ROW and len(cps) > 1:
         return hebrew_group(sources, row)
     glyph = sources.glyph(row["font_file"], cps[0], ROW_SCALE.get(caption, 1.0))
+    if (family, code) in SOLID:
+        x0, y0, x1, y1 = bounds(glyph.outline)
+        middle = (x0 + x1) / 2
+        half = designs.STROKE * 0.4
+        glyph = Glyph(rect_outline(middle - half, y0, middle + half, y1), glyph.advance)
+    if (family, code) in EMBOLDEN:
+        glyph = Glyph(embolden(glyph.outline, EMBOLDEN[(family, code)]), glyph.advance)
     if (family, code) in GLYPH_HEIGHT:
-        return fit_height(glyph, GLYPH_HEIGHT[(family, code)])
+        glyph = fit_height(glyph, GLYPH_HEIGHT[(family, code)])
+    if (family, code) in HUGS_RIGHT:
+        glyph = hug_right(glyph)
     return glyph
 
 
+def hug_right(glyph):
+    box = bounds(glyph.outline)
+    return Glyph(move(glyph.outline, SIDE_BEARING - box[0]), round(box[2] - box[0] + SIDE_BEARING + 20))
+
+
+def inside_line(glyph):
+    """Shrink a sign about its baseline start when its ink would leave the line."""
+    box = bounds(glyph.outline)
+    if box is None or (box[1] >= INK_BOTTOM and box[3] <= INK_TOP):
+        return glyph
+    factor = min(INK_TOP / box[3] if box[3] > INK_TOP else 1, INK_BOTTOM / box[1] if box[1] < INK_BOTTOM else 1)
+    return Glyph(scale(glyph.outline, factor), round(glyph.advance * factor))
+
+
 def sign(sources, family, code, row):
+    glyph = raw_sign(sources, family, code, row)
+    return glyph if (family, code) == MARK_BELOW else inside_line(glyph)
+
+
+def raw_sign(sources, family, code, row):
     if row is None:
         return filler(sources, code)
     if code == 32:
         return Glyph([], BLANK_WIDTH)
     if row["row caption"] == "Химьяритский" and row["unicode"] == "none":
         return himyaritic_ten_thousand(sources)
-    if row["unicode"] == "none" or row["font_file"] in DRAWN_INSTEAD_OF:
-        return drawn_sign(family, code, row)
+    drawn_row = row["row caption"].split(";")[0] in DRAWN_ROWS
+    if row["unicode"] == "none" or row["font_file"] in DRAWN_INSTEAD_OF or drawn_row:
+        return drawn_sign(row)
     return source_sign(sources, family, code, row)
 
 
@@ -268,20 +324,13 @@ def build_family(sources, family, rows):
 
 
 def assemble(family, glyphs, cmap):
-    order = list(glyphs)
     fb = FontBuilder(UPM, isTTF=True)
-    fb.setupGlyphOrder(order)
-    fb.setupCharacterMap(cmap)
-    tt_glyphs, metrics = {}, {}
-    for name, glyph in glyphs.items():
-        pen = TTGlyphPointPen(None)
-        draw_points(glyph.outline, pen)
-        tt_glyphs[name] = pen.glyph()
-    fb.setupGlyf(tt_glyphs)
-    for name, glyph in glyphs.items():
-        box = bounds(glyph.outline)
-        metrics[name] = (glyph.advance, round(box[0]) if box else 0)
-    fb.setupHorizontalMetrics(metrics)
+    fb.setupGlyphOrder(list(glyphs))
+    windows_only_cmap(fb.font, cmap)
+    fb.setupGlyf({name: tt_glyph(glyph.outline) for name, glyph in glyphs.items()})
+    glyf = fb.font["glyf"]
+    fb.setupHorizontalMetrics({name: (glyph.advance, glyf[name].xMin if glyf[name].numberOfContours else 0)
+                               for name, glyph in glyphs.items()})
     fb.setupHorizontalHeader(ascent=2189, descent=-555, lineGap=0)
     names = {"familyName": family, "styleName": "Regular", "uniqueFontIdentifier": family,
              "fullName": family, "psName": family, "version": "Version 1.000",
@@ -294,10 +343,14 @@ def assemble(family, glyphs, cmap):
     fb.setupPost()
     fb.setupHead(unitsPerEm=UPM, created=TIMESTAMP, modified=TIMESTAMP, fontRevision=1.0)
     fb.setupMaxp()
-    font = fb.font
-    windows_only_cmap(font, cmap)
-    font.recalcTimestamp = False
-    return font
+    fb.font.recalcTimestamp = False
+    return fb.font
+
+
+def tt_glyph(outline):
+    pen = TTGlyphPointPen(None)
+    draw_points(outline, pen)
+    return pen.glyph()
 
 
 def windows_only_cmap(font, cmap):

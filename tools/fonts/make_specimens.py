@@ -79,7 +79,7 @@ def draw_cell(sheet, draw, origin, path, advances, code, row, labels):
     title = f"{code}" + ("" if size == GLYPH_SIZE else f"  ({size} px)")
     draw.text((x0 + 6, y0 + 3), title, font=small, fill=(200, 0, 0))
     caption = row["row caption"] if row else "(no row)"
-    meaning = row["meaning"] if row else "Latin-1 character"
+    meaning = row["meaning"] if row else ("Latin-1 character" if code < 256 else "Windows-1252 character")
     draw.text((x0 + 6, y0 + LABEL_TOP), fit(caption, small, CELL_W - 12, draw), font=small, fill=(0, 0, 128))
     draw.text((x0 + 6, y0 + LABEL_TOP + 20), fit(meaning, tiny, CELL_W - 12, draw), font=tiny, fill=(60, 60, 60))
 

@@ -94,11 +94,12 @@ def ring(cx, cy, r, width):
 
 
 def ellipse_ring(cx, cy, rx, ry, width):
-    """An ellipse line; the stroke is exact at the ends of the vertical axis."""
-    def squashed(factor, orient):
-        unit = _arc_points(0, 0, factor, 0, 360)[:-1]
-        return orient([(cx + x * rx / ry, cy + y, on) for x, y, on in unit])
-    return [squashed(ry + width / 2, clockwise), squashed(ry - width / 2, counter_clockwise)]
+    """An ellipse line; both radii grow and shrink by half the width, which keeps
+    the stroke even enough for moderate ellipses."""
+    def ellipse(grow, orient):
+        unit = _arc_points(0, 0, 1.0, 0, 360)[:-1]
+        return orient([(cx + x * (rx + grow), cy + y * (ry + grow), on) for x, y, on in unit])
+    return [ellipse(width / 2, clockwise), ellipse(-width / 2, counter_clockwise)]
 
 
 def segment(p0, p1, width):
