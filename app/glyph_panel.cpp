@@ -19,7 +19,6 @@ GlyphPanel::GlyphPanel(QWidget *parent)
     , m_text(u"-")
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_rawFont = QRawFont::fromFont(font());
 }
 
 void GlyphPanel::setGlyphText(numerals::GlyphText text)
@@ -32,8 +31,10 @@ void GlyphPanel::setGlyphText(numerals::GlyphText text)
 
 void GlyphPanel::changeEvent(QEvent *event)
 {
+    // The font is resolved when it is next drawn: a panel's font is set more
+    // than once while the window is built, and resolving it is not cheap.
     if (event->type() == QEvent::FontChange) {
-        m_rawFont = QRawFont::fromFont(font());
+        m_rawFont = QRawFont();
         update();
     }
     QWidget::changeEvent(event);
@@ -44,7 +45,7 @@ void GlyphPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!m_rawFont.isValid())
-        return;
+        m_rawFont = QRawFont::fromFont(font());
 
     const qreal baseline = (height() - m_rawFont.ascent() - m_rawFont.descent()) / 2 + m_rawFont.ascent();
     QPointF pen(0, baseline);

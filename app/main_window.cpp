@@ -4,6 +4,7 @@
 #include "app/paint_box.h"
 #include "app/spin_button.h"
 #include "app/system_fonts.h"
+#include "pictures/image_strip.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -422,9 +423,35 @@ void Tquelt::writeTextRow(const RowSpec &row, std::u16string_view raw, int n)
     }
 }
 
+namespace {
+
+// The hidden holder zI2: it shows the image last loaded and takes its size.
+class LabelHolder final : public pictures::ImageHolder
+{
+public:
+    explicit LabelHolder(QLabel &label) : m_label(label) {}
+
+    void hold(const QImage &image) override
+    {
+        m_label.setPixmap(QPixmap::fromImage(image));
+        m_label.resize(image.size());
+    }
+    QImage picture() const override { return m_label.pixmap().toImage(); }
+
+private:
+    QLabel &m_label;
+};
+
+} // namespace
+
 void Tquelt::drawPicture(const RowSpec &row, int n)
 {
     if (!row.compose)
         return;
-    Q_UNUSED(n);
+    auto *box = static_cast<PaintBox *>(valueControl(row));
+    pictures::ImageList images = row.compose(n);
+    LabelHolder holder(*m_zI2);
+    // An image that cannot be loaded leaves the box as it was.
+    if (const std::optional<QImage> strip = pictures::DrawStrip(box->size(), images, holder))
+        box->showStrip(*strip, QPoint(row.stripX, row.stripY), std::move(images));
 }

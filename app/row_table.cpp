@@ -5,6 +5,7 @@
 #include "numerals/digit_scripts.h"
 #include "numerals/positional.h"
 #include "numerals/roman.h"
+#include "pictures/picture_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ using enum Column;
 using enum RowKind;
 
 // tab, column, pos, caption, control, kind, family, height, bold, row panel,
-// caption panel, converter, composer
+// caption panel, converter, composer, strip offset
 constexpr std::array kRowTable = std::to_array<RowSpec>({
     {1, Right, 9, "Римские цифры ", "l2", RomanLabel, "Verdana", 27, false, "sp01", "tp27", &RomanOfText},
     {1, Left, 2, "Амхарский", "P36", Panel, "Selko08b", 29, false, "sp37", "tp1", &numerals::AmharicNumeral},
@@ -45,7 +46,7 @@ constexpr std::array kRowTable = std::to_array<RowSpec>({
     {2, Right, 1, "Лаосский", "P66", Panel, "Selko08", 27, false, "sp41", "tp46", &numerals::LaoDigits},
     {1, Left, 9, "Фарси", "P61", Panel, "Selko08", 27, false, "sp51", "tp2", &numerals::FarsiDigits},
     {1, Right, 2, "Кандзи", "P42", Panel, "Selko08b", 27, false, "sp32", "tp20", &numerals::KanjiNumeral},
-    {1, Right, 5, "Майя", "PB7", PaintBox, "", 0, false, "sp28", "tp23"},
+    {1, Right, 5, "Майя", "PB7", PaintBox, "", 0, false, "sp28", "tp23", nullptr, &pictures::MayaImages, 8, 8},
     {1, Right, 1, "Ионийский", "P64", Panel, "Selko08", 27, false, "sp38", "tp19", &numerals::IonianNumeral},
     {1, Left, 12, "иврит", "P62", Panel, "Selko08", 27, false, "sp39", "tp16", &numerals::HebrewNumeral},
     {2, Right, 5, "Оксидилоги", "P9", Panel, "Selko08c", 27, false, "sp10", "tp6", &numerals::OksidilogiDigits},
@@ -79,9 +80,9 @@ constexpr std::array kRowTable = std::to_array<RowSpec>({
     {1, Left, 11, "Готика", "P41", Panel, "Selko08c", 27, false, "sp24", "tp15", &numerals::GothicNumeral},
     {2, Right, 11, "Сучжоу", "P25", Panel, "Selko08d", 24, false, "sp58", "tp55", &numerals::SuzhouNumeral},
     {1, Right, 7, "Азбука Морзе", "P15", Panel, "Symbol", 19, false, "sp05", "tp25", &numerals::MorseCode},
-    {1, Right, 3, "Корейский", "PB2", PaintBox, "", 0, false, "sp21", "tp21"},
-    {2, Left, 11, "Иератический", "PB1", PaintBox, "", 0, false, "P16", "tp41"},
-    {1, Left, 5, "Ассирийский", "PB9", PaintBox, "", 0, false, "sp33", "tp10"},
+    {1, Right, 3, "Корейский", "PB2", PaintBox, "", 0, false, "sp21", "tp21", nullptr, &pictures::KoreanImages, 8, 3},
+    {2, Left, 11, "Иератический", "PB1", PaintBox, "", 0, false, "P16", "tp41", nullptr, &pictures::HieraticImages, 8, 3},
+    {1, Left, 5, "Ассирийский", "PB9", PaintBox, "", 0, false, "sp33", "tp10", nullptr, &pictures::AssyrianImages, 8, 2},
 });
 
 constexpr std::size_t kLeadingPictureCount = 3;

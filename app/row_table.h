@@ -33,6 +33,8 @@ struct RowSpec {
     const char *captionPanel = "";
     Converter convert = nullptr; // text rows; none yet shows "-"
     Composer compose = nullptr;  // picture rows
+    int stripX = 0;              // picture rows: where the strip's top-left corner
+    int stripY = 0;              // goes in the paint box
 };
 
 // Every row: first those the text refresh writes, in the order it writes

@@ -1,0 +1,47 @@
+#include "pictures/image_strip.h"
+
+#include "resources/embedded.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace pictures {
+
+bool LoadGifResource(ImageHolder &holder, std::string_view name)
+{
+    const QString path = resources::FindEmbedded(u"images", QString::fromLatin1(name.data(), qsizetype(name.size())));
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path, "gif");
+    const QImage decoded = reader.read();
+    if (decoded.isNull())
+        return false;
+    holder.hold(decoded.convertToFormat(QImage::Format_RGB32));
+    return true;
+}
+
+ImageStrip::ImageStrip(QSize box)
+    : m_bitmap(box, QImage::Format_RGB32)
+{
+    m_bitmap.fill(Qt::white);
+}
+
+void ImageStrip::place(const ImageHolder &holder, QPoint at)
+{
+    QPainter painter(&m_bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(at, holder.picture());
+}
+
+std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder)
+{
+    ImageStrip strip(box);
+    for (const PlacedImage &image : images) {
+        if (!LoadGifResource(holder, image.name))
+            return std::nullopt;
+        strip.place(holder, QPoint(image.x, image.y));
+    }
+    return strip.bitmap();
+}
+
+} // namespace pictures

@@ -1,0 +1,129 @@
+#include "pictures/picture_rows.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pictures {
+
+std::u16string MayaDigits(int n)
+{
+    const int units = n % 20;
+    n /= 20;
+    const int second = n % 18;
+    n /= 18;
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), char16_t(32 + n % 20));
+        n /= 20;
+    } while (n > 0);
+    digits += char16_t(32 + second);
+    digits += char16_t(32 + units);
+    return digits;
+}
+
+StripLayout LayOutMaya(int n)
+{
+    constexpr int kTenGap = 2;     // between the dots-and-bar of d - 10 and the two bars of 11 to 19
+    constexpr int kDigitGap = 8;
+    StripLayout strip;
+    for (const char16_t code : MayaDigits(n)) {
+        const int d = code - 32;
+        if (d <= 10) {
+            strip.append(ImageName("ma", d));
+        } else {
+            strip.append(ImageName("ma", d - 10));
+            strip.skip(kTenGap);
+            strip.append("ma10");
+        }
+        strip.skip(kDigitGap);
+    }
+    return strip;
+}
+
+StripLayout LayOutKorean(int n)
+{
+    struct Place {
+        int value;
+        int word;  // the number of the image of the place word
+    };
+    static constexpr std::array kPlaces{Place{10000, 12}, Place{1000, 11}, Place{100, 10}, Place{10, 9}};
+
+    StripLayout strip;
+    for (const Place &place : kPlaces) {
+        const int d = n / place.value;
+        n %= place.value;
+        if (d >= 1) {
+            // A place word stands alone for one of its units.
+            if (d >= 2)
+                strip.append(ImageName("korea", d - 1));
+            strip.append(ImageName("korea", place.word));
+        }
+    }
+    if (n >= 1)
+        strip.append(ImageName("korea", n - 1));
+    return strip;
+}
+
+StripLayout LayOutHieratic(int n)
+{
+    StripLayout strip(Placement::CentredOnBox, kPictureBoxHeight);
+    // The ten-thousands: the sign of their count, then the ten-thousand sign.
+    if (const int t = n / 10000; t >= 1) {
+        strip.append(ImageName("h", t));
+        strip.append("h10000");
+    }
+    n %= 10000;
+    static constexpr std::array<std::pair<int, std::string_view>, 4> kPlaces{
+        {{1000, "000"}, {100, "00"}, {10, "0"}, {1, ""}}};
+    for (const auto &[value, zeros] : kPlaces) {
+        const int d = n / value;
+        n %= value;
+        if (d >= 1)
+            strip.append(ImageName("h", d, zeros));
+    }
+    return strip;
+}
+
+StripLayout LayOutAssyrian(int n)
+{
+    constexpr int kGroupGap = 4;
+    const int whole = n;
+    const std::array groups{n / 3600, n % 3600 / 60, n % 60};
+    // Whether a group whose units digit is 0 still writes it, as the zero
+    // sign: never the first, the middle one when the number has a 60s place,
+    // and always the last.
+    const std::array writesZero{false, whole >= 60, true};
+
+    StripLayout strip;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            strip.skip(kGroupGap);
+        for (int tens = groups[i] / 10; tens > 0; --tens)
+            strip.append("ass10");
+        if (const int units = groups[i] % 10; units >= 1 || writesZero[i])
+            strip.append(ImageName("ass", units));
+    }
+    return strip;
+}
+
+ImageList MayaImages(int n)
+{
+    return LayOutMaya(n).images();
+}
+
+ImageList KoreanImages(int n)
+{
+    return LayOutKorean(n).images();
+}
+
+ImageList HieraticImages(int n)
+{
+    return LayOutHieratic(n).images();
+}
+
+ImageList AssyrianImages(int n)
+{
+    return LayOutAssyrian(n).images();
+}
+
+} // namespace pictures
