@@ -52,20 +52,20 @@ QFont PixelFont(const QString &family, int pixelHeight, bool bold = false)
     return font;
 }
 
-void PaintWhite(QWidget *widget)
+void Fill(QWidget *widget, QColor colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-QWidget *WhitePanel(QWidget *parent, const QString &name, const QRect &geometry)
+QWidget *Panel(QWidget *parent, const QString &name, const QRect &geometry, QColor colour = Qt::white)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(name);
     panel->setGeometry(geometry);
-    PaintWhite(panel);
+    Fill(panel, colour);
     return panel;
 }
 
@@ -82,7 +82,7 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(PixelFont(SystemFamily(u"Verdana"), 12));
-    PaintWhite(this);
+    Fill(this, Qt::white);
 
     buildSheets();
     buildBottomBar();
@@ -107,18 +107,13 @@ QWidget *Tquelt::valueControl(const RowSpec &row) const
 
 void Tquelt::buildBottomBar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("P1"));
-    bar->setGeometry(0, kClientSize.height() - kBottomBarHeight, kClientSize.width(), kBottomBarHeight);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, kBarColour);
-    bar->setPalette(palette);
-    bar->setAutoFillBackground(true);
+    auto *bar = Panel(this, QStringLiteral("P1"),
+                      QRect(0, kClientSize.height() - kBottomBarHeight, kClientSize.width(), kBottomBarHeight), kBarColour);
 
     auto *l1 = new QLabel(QStringLiteral("Число"), bar);
     l1->setObjectName(QStringLiteral("l1"));
     l1->setGeometry(24, 12, 41, 16);
-    l1->setFont(PixelFont(SystemFamily(u"Verdana"), 13));
+    l1->setFont(baseFont(13));
 
     m_ze1 = new QLineEdit(QStringLiteral("0"), bar);
     m_ze1->setObjectName(QStringLiteral("ze1"));
@@ -145,19 +140,19 @@ void Tquelt::buildBottomBar()
 
 void Tquelt::buildSheets()
 {
-    auto *content = WhitePanel(this, QStringLiteral("P3"),
+    auto *content = Panel(this, QStringLiteral("P3"),
                                QRect(0, 0, kClientSize.width(), kClientSize.height() - kBottomBarHeight));
     m_PG1 = new QTabWidget(content);
     m_PG1->setObjectName(QStringLiteral("PG1"));
     m_PG1->setGeometry(content->rect());
     m_PG1->setFocusPolicy(Qt::NoFocus);
     m_PG1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    m_PG1->tabBar()->setFont(PixelFont(SystemFamily(u"Verdana"), 11));
+    m_PG1->tabBar()->setFont(baseFont(11));
 
     for (int tab : {1, 2}) {
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("T%1").arg(tab));
-        PaintWhite(sheet);
+        Fill(sheet, Qt::white);
         m_PG1->addTab(sheet, QStringLiteral("Ксантира %1").arg(tab));
         for (Column column : {Column::FullWidth, Column::Left, Column::Right})
             buildColumn(sheet, column, tab);
@@ -184,20 +179,19 @@ void Tquelt::buildColumn(QWidget *sheet, Column column, int tab)
         return;
 
     // The full-width row is a row strip of the sheet itself.
-    QWidget *panel = column == Column::FullWidth ? sheet : WhitePanel(sheet, QString::fromLatin1(place->name), place->geometry);
+    QWidget *panel = column == Column::FullWidth ? sheet : Panel(sheet, QString::fromLatin1(place->name), place->geometry);
     const int width = column == Column::FullWidth ? kLeftColumnWidth + kRightColumnWidth : place->geometry.width();
     for (const RowSpec &row : app::Rows()) {
         if (row.tab == tab && row.column == column)
             buildRow(panel, row, width);
     }
     if (tab == 2 && column == Column::Right)
-        WhitePanel(panel, QStringLiteral("sp29"), QRect(0, kRowHeight * (kEmptyStripPos - 1), width, kRowHeight));
+        Panel(panel, QStringLiteral("sp29"), QRect(0, kRowHeight * (kEmptyStripPos - 1), width, kRowHeight));
 }
 
 void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
 {
-    auto *strip = WhitePanel(column, QString::fromLatin1(row.rowPanel),
-                             QRect(0, kRowHeight * (row.pos - 1), width, kRowHeight));
+    auto *strip = Panel(column, QString::fromLatin1(row.rowPanel), QRect(0, kRowHeight * (row.pos - 1), width, kRowHeight));
     const int captionWidth = row.column == Column::FullWidth ? kFullWidthCaptionWidth : kCaptionWidth;
 
     auto *caption = new QLabel(QString::fromUtf8(row.caption), strip);
@@ -205,7 +199,7 @@ void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
     caption->setTextFormat(Qt::PlainText);
     caption->setGeometry(0, 0, captionWidth, kRowHeight);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setFont(PixelFont(SystemFamily(u"Verdana"), 13));
+    caption->setFont(baseFont(13));
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, kCaptionColour);
     caption->setPalette(palette);
@@ -215,7 +209,7 @@ void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
     switch (row.kind) {
     case RowKind::Panel: {
         auto *panel = new GlyphPanel(strip);
-        panel->setFont(PixelFont(SystemFamily(u"Verdana"), row.height, row.bold));
+        panel->setFont(baseFont(row.height, row.bold));
         panel->setGeometry(valueArea);
         control = panel;
         break;
@@ -224,7 +218,7 @@ void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
         m_l2 = new QLabel(strip);
         m_l2->setTextFormat(Qt::PlainText);
         m_l2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_l2->setFont(PixelFont(SystemFamily(QString::fromLatin1(row.family)), row.height, row.bold));
+        m_l2->setFont(baseFont(row.height, row.bold));
         m_l2->move(valueArea.topLeft());
         control = m_l2;
         break;
@@ -275,14 +269,20 @@ void Tquelt::FormActivate()
 
 void Tquelt::applyRowFonts()
 {
+    const QStringList installed = QFontDatabase::families();
     for (const RowSpec &row : app::Rows()) {
         if (row.kind == RowKind::Panel) {
             QWidget *panel = valueControl(row);
             QFont font = panel->font();
-            font.setFamily(SystemFamily(QString::fromLatin1(row.family)));
+            font.setFamily(SystemFamily(QString::fromLatin1(row.family), installed));
             panel->setFont(font);
         }
     }
+}
+
+QFont Tquelt::baseFont(int pixelHeight, bool bold) const
+{
+    return PixelFont(font().family(), pixelHeight, bold);
 }
 
 void Tquelt::FormClose()

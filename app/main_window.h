@@ -64,6 +64,8 @@ private:
     void buildColumn(QWidget *sheet, app::Column column, int tab);
     void buildRow(QWidget *column, const app::RowSpec &row, int width);
     void applyRowFonts();
+    // The window's own family (Verdana or its substitute) at another size.
+    QFont baseFont(int pixelHeight, bool bold = false) const;
 
     std::optional<int> pictureRowGuard(bool reportsRange);
     void showRangeMessage();

@@ -1,11 +1,7 @@
 #include "app/system_fonts.h"
 
-#include <QFontDatabase>
-#include <QStringList>
-
-QString SystemFamily(QStringView family)
+QString SystemFamily(QStringView family, const QStringList &installed)
 {
-    static const QString kSubstitute = QStringLiteral("DejaVu Sans");
     const QString name = family.toString();
-    return QFontDatabase::families().contains(name, Qt::CaseInsensitive) ? name : kSubstitute;
+    return installed.contains(name, Qt::CaseInsensitive) ? name : QStringLiteral("DejaVu Sans");
 }
