@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""Render one specimen sheet per numeral font into docs/specimens/.
+"""Render one font sheet per numeral font into docs/font-sheets/.
 
 Each cell shows one mapped code enlarged, with its baseline (blue) and its pen
 start and advance (red), labelled with the code, the row caption and the meaning
 from glyphs.tsv. Below the grid every row's signs are set at the row's own pixel
 height, as the program shows them.
-Run from anywhere: /usr/bin/python3 tools/fonts/make_specimens.py
+Run from anywhere: /usr/bin/python3 tools/fonts/make_font_sheets.py
 Needs: python3-pil, python3-fonttools, fonts-noto-core (for the labels).
 """
 import csv
@@ -17,7 +17,7 @@ from PIL import Image, ImageDraw, ImageFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FONT_DIR = os.path.join(ROOT, "resources", "fonts")
-OUT_DIR = os.path.join(ROOT, "docs", "specimens")
+OUT_DIR = os.path.join(ROOT, "docs", "font-sheets")
 TSV = os.path.join(HERE, "glyphs.tsv")
 LABEL_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
 FAMILIES = ["Selko08", "Selko08b", "Selko08c", "Selko08d"]
