@@ -1,21 +1,21 @@
-// The numeral images the program carries: their stored names and pixel sizes.
-// The rows lay out their pictures from these sizes before anything is drawn.
+// The numeral images the program carries: their stored names and pixel sizes,
+// read from the images themselves. The rows lay out their pictures from these
+// sizes before anything is drawn.
 #pragma once
 
-#include <span>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pictures {
 
 struct NumeralImage {
-    std::string_view name;  // upper case, as stored among the resources
+    std::string name;  // upper case, as stored among the resources
     int width = 0;
     int height = 0;
 };
 
-std::span<const NumeralImage> NumeralImages();
-
-// The image of that name without regard to case, or null when there is none.
-const NumeralImage *FindNumeralImage(std::string_view name);
+// The image of that name without regard to case, or nothing when there is none.
+std::optional<NumeralImage> FindNumeralImage(std::string_view name);
 
 } // namespace pictures

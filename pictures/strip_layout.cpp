@@ -22,13 +22,13 @@ void StripLayout::append(std::string_view name)
 {
     if (m_ended)
         return;
-    const NumeralImage *image = FindNumeralImage(name);
+    const std::optional<NumeralImage> image = FindNumeralImage(name);
     if (!image) {
         m_images.push_back({std::string(name), m_x, 0});
         m_ended = true;
         return;
     }
-    m_images.push_back({std::string(image->name), m_x, topOf(image->height)});
+    m_images.push_back({image->name, m_x, topOf(image->height)});
     m_x += image->width;
 }
 

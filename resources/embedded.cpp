@@ -2,18 +2,34 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 
 namespace resources {
 
+namespace {
+
+// The embedded files never change while the program runs, so each folder is
+// listed once: lower-case base name to resource path.
+const QHash<QString, QString> &FolderIndex(const QString &folder)
+{
+    static QHash<QString, QHash<QString, QString>> indexes;
+    auto index = indexes.find(folder);
+    if (index == indexes.end()) {
+        index = indexes.insert(folder, {});
+        QDirIterator files(QStringLiteral(":/") + folder, QDir::Files);
+        while (files.hasNext()) {
+            const QFileInfo file = files.nextFileInfo();
+            index->insert(file.completeBaseName().toLower(), file.filePath());
+        }
+    }
+    return *index;
+}
+
+} // namespace
+
 QString FindEmbedded(QStringView folder, QStringView name)
 {
-    QDirIterator files(QStringLiteral(":/") + folder.toString(), QDir::Files);
-    while (files.hasNext()) {
-        const QFileInfo file = files.nextFileInfo();
-        if (file.completeBaseName().compare(name, Qt::CaseInsensitive) == 0)
-            return file.filePath();
-    }
-    return {};
+    return FolderIndex(folder.toString()).value(name.toString().toLower());
 }
 
 } // namespace resources

@@ -1,8 +1,6 @@
 #include "pictures/image_strip.h"
 #include "pictures/numeral_images.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 
@@ -38,7 +36,6 @@ class TestImageStrip : public QObject
 
 private slots:
     void gifDecoderIsThere();
-    void everyImageHasItsSize();
     void namesIgnoreCase_data();
     void namesIgnoreCase();
     void unknownNameLeavesTheHolder();
@@ -49,24 +46,6 @@ private slots:
 void TestImageStrip::gifDecoderIsThere()
 {
     QVERIFY(QImageReader::supportedImageFormats().contains("gif"));
-}
-
-// The rows lay out their pictures from the size table, so every image carried
-// must have exactly the size listed, and nothing else may be carried.
-void TestImageStrip::everyImageHasItsSize()
-{
-    QStringList carried;
-    QDirIterator files(QStringLiteral(":/images"), QDir::Files);
-    while (files.hasNext())
-        carried << files.nextFileInfo().completeBaseName();
-    QCOMPARE(carried.size(), qsizetype(NumeralImages().size()));
-
-    for (const NumeralImage &image : NumeralImages()) {
-        const QImage loaded = Loaded(image.name);
-        QVERIFY2(!loaded.isNull(), image.name.data());
-        QCOMPARE(loaded.size(), QSize(image.width, image.height));
-        QCOMPARE(loaded.format(), QImage::Format_RGB32);
-    }
 }
 
 void TestImageStrip::namesIgnoreCase_data()
@@ -86,7 +65,10 @@ void TestImageStrip::namesIgnoreCase()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QCOMPARE(Loaded(name.toStdString()).size(), size);
-    QCOMPARE(FindNumeralImage(name.toStdString())->width, size.width());
+    const std::optional<NumeralImage> image = FindNumeralImage(name.toStdString());
+    QVERIFY(image);
+    QCOMPARE(QSize(image->width, image->height), size);
+    QCOMPARE(QString::fromStdString(image->name), name.toUpper());
 }
 
 void TestImageStrip::unknownNameLeavesTheHolder()
