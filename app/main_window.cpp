@@ -321,9 +321,8 @@ void Tquelt::SpinButton1DownClick()
 void Tquelt::stepBy(int step)
 {
     // Two's-complement wrap-around, done unsigned so that it is defined.
-    const auto stepped = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(numerals::ReadNumber(m_ze1->text().toStdU16String())) + static_cast<std::uint32_t>(step));
-    std::int32_t n = stepped;
+    auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(numerals::ReadNumber(m_ze1->text().toStdU16String()))
+                                       + static_cast<std::uint32_t>(step));
     if (step > 0 && n > numerals::kLargestNumber)
         n = numerals::kLargestNumber;
     if (step < 0 && n < numerals::kSmallestNumber)
