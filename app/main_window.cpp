@@ -182,7 +182,7 @@ void Tquelt::buildColumn(QWidget *sheet, Column column, int tab)
     QWidget *panel = column == Column::FullWidth ? sheet : Panel(sheet, QString::fromLatin1(place->name), place->geometry);
     const int width = column == Column::FullWidth ? kLeftColumnWidth + kRightColumnWidth : place->geometry.width();
     for (const RowSpec &row : app::Rows()) {
-        if (row.tab == tab && row.column == column)
+        if (row.place.tab == tab && row.place.column == column)
             buildRow(panel, row, width);
     }
     if (tab == 2 && column == Column::Right)
@@ -191,11 +191,11 @@ void Tquelt::buildColumn(QWidget *sheet, Column column, int tab)
 
 void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
 {
-    auto *strip = Panel(column, QString::fromLatin1(row.rowPanel), QRect(0, kRowHeight * (row.pos - 1), width, kRowHeight));
-    const int captionWidth = row.column == Column::FullWidth ? kFullWidthCaptionWidth : kCaptionWidth;
+    auto *strip = Panel(column, QString::fromLatin1(row.place.rowPanel), QRect(0, kRowHeight * (row.place.pos - 1), width, kRowHeight));
+    const int captionWidth = row.place.column == Column::FullWidth ? kFullWidthCaptionWidth : kCaptionWidth;
 
     auto *caption = new QLabel(QString::fromUtf8(row.caption), strip);
-    caption->setObjectName(QString::fromLatin1(row.captionPanel));
+    caption->setObjectName(QString::fromLatin1(row.place.captionPanel));
     caption->setTextFormat(Qt::PlainText);
     caption->setGeometry(0, 0, captionWidth, kRowHeight);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -209,7 +209,7 @@ void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
     switch (row.kind) {
     case RowKind::Panel: {
         auto *panel = new GlyphPanel(strip);
-        panel->setFont(baseFont(row.height, row.bold));
+        panel->setFont(baseFont(row.font.height, row.font.bold));
         panel->setGeometry(valueArea);
         control = panel;
         break;
@@ -218,7 +218,7 @@ void Tquelt::buildRow(QWidget *column, const RowSpec &row, int width)
         m_l2 = new QLabel(strip);
         m_l2->setTextFormat(Qt::PlainText);
         m_l2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_l2->setFont(baseFont(row.height, row.bold));
+        m_l2->setFont(baseFont(row.font.height, row.font.bold));
         m_l2->move(valueArea.topLeft());
         control = m_l2;
         break;
@@ -274,7 +274,7 @@ void Tquelt::applyRowFonts()
         if (row.kind == RowKind::Panel) {
             QWidget *panel = valueControl(row);
             QFont font = panel->font();
-            font.setFamily(SystemFamily(QString::fromLatin1(row.family), installed));
+            font.setFamily(SystemFamily(QString::fromLatin1(row.font.family), installed));
             panel->setFont(font);
         }
     }
@@ -452,5 +452,5 @@ void Tquelt::drawPicture(const RowSpec &row, int n)
     LabelHolder holder(*m_zI2);
     // An image that cannot be loaded leaves the box as it was.
     if (const std::optional<QImage> strip = pictures::DrawStrip(box->size(), images, holder))
-        box->showStrip(*strip, QPoint(row.stripX, row.stripY), std::move(images));
+        box->showStrip(*strip, QPoint(row.stripOffset.x, row.stripOffset.y), std::move(images));
 }

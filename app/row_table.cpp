@@ -21,71 +21,122 @@ numerals::GlyphText RomanOfText(std::u16string_view raw)
 
 using enum Column;
 using enum RowKind;
+using enum RefreshPass;
 
-// tab, column, pos, caption, control, kind, family, height, bold, row panel,
-// caption panel, converter, composer, strip offset
+// Each row names only what it sets; the other members keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
 constexpr std::array kRowTable = std::to_array<RowSpec>({
-    {1, Right, 9, "Римские цифры ", "l2", RomanLabel, "Verdana", 27, false, "sp01", "tp27", &RomanOfText},
-    {1, Left, 2, "Амхарский", "P36", Panel, "Selko08b", 29, false, "sp37", "tp1", &numerals::AmharicNumeral},
-    {1, Right, 10, "Санскрит", "P27", Panel, "Selko08b", 27, false, "sp35", "tp28", &numerals::SanskritNumeral},
-    {1, Left, 4, "Армянский", "P40", Panel, "Selko08b", 27, false, "sp50", "tp9", &numerals::ArmenianNumeral},
-    {1, Left, 3, "Aрабский", "P6", Panel, "Selko08", 27, false, "sp46", "tp8", &numerals::Digits<58>},
-    {1, Left, 7, "Бенгальский", "P60", Panel, "Selko08", 27, false, "sp42", "tp12", &numerals::Digits<71>},
-    {1, Left, 14, "Хинди", "P63", Panel, "Selko08", 27, false, "sp13", "tp18", &numerals::Digits<81>},
-    {1, Left, 10, "Число пальцев", "P26", Panel, "Selko08c", 48, true, "sp57", "tp14", &numerals::Digits<245>},
-    {1, Right, 8, "Нко", "P72", Panel, "Selko08b", 40, false, "sp34", "tp26", &numerals::DigitsReversed<110>},
-    {1, Left, 8, "Шрифт Брайля", "P34", Panel, "Selko08b", 32, false, "sp53", "tp13", &numerals::Digits<243>},
-    {2, Left, 2, "Брахми", "P33", Panel, "Selko08b", 27, true, "sp54", "tp32", &numerals::Digits<48>},
-    {1, Right, 12, "тибетский", "P71", Panel, "Selko08d", 24, false, "sp06", "tp29", &numerals::Digits<223>},
-    {1, Right, 11, "Счётные палочки", "P29", Panel, "Selko08d", 27, false, "sp31", "tp31", &numerals::Digits<233>},
-    {2, Right, 7, "Почтовый индекс", "P67", Panel, "Selko08c", 27, false, "sp47", "tp51", &numerals::PostalBars},
-    {1, FullWidth, 1, "Древнегреческий", "P37", Panel, "Selko08b", 27, false, "sp40", "tp7", &numerals::AncientGreekNumeral},
-    {1, Left, 13, "Химьяритский", "P39", Panel, "Selko08b", 28, false, "sp36", "tp17", &numerals::HimyariticNumeral},
-    {1, Left, 1, "Египетский", "P28", Panel, "Selko08b", 29, false, "sp56", "tp5", &numerals::EgyptianNumeral},
-    {1, Left, 6, "Чердак", "P38", Panel, "Selko08b", 27, false, "sp52", "tp11", &numerals::AtticNumeral},
-    {2, Right, 1, "Лаосский", "P66", Panel, "Selko08", 27, false, "sp41", "tp46", &numerals::LaoDigits},
-    {1, Left, 9, "Фарси", "P61", Panel, "Selko08", 27, false, "sp51", "tp2", &numerals::FarsiDigits},
-    {1, Right, 2, "Кандзи", "P42", Panel, "Selko08b", 27, false, "sp32", "tp20", &numerals::KanjiNumeral},
-    {1, Right, 5, "Майя", "PB7", PaintBox, "", 0, false, "sp28", "tp23", nullptr, &pictures::MayaImages, 8, 8},
-    {1, Right, 1, "Ионийский", "P64", Panel, "Selko08", 27, false, "sp38", "tp19", &numerals::IonianNumeral},
-    {1, Left, 12, "иврит", "P62", Panel, "Selko08", 27, false, "sp39", "tp16", &numerals::HebrewNumeral},
-    {2, Right, 5, "Оксидилоги", "P9", Panel, "Selko08c", 27, false, "sp10", "tp6", &numerals::OksidilogiDigits},
-    {2, Left, 1, "Ат-сейкай", "P8", Panel, "Selko08c", 27, false, "sp11", "tp4", &numerals::Digits<108>},
-    {2, Left, 15, "Кхмерский", "P73", Panel, "Selko08b", 24, false, "sp43", "tp45", &numerals::Digits<203>},
-    {2, Right, 3, "Нарн", "P19", Panel, "Selko08c", 29, false, "sp12", "tp48", &numerals::Digits<235>},
-    {2, Left, 9, "Футурама", "P10", Panel, "Selko08c", 27, false, "sp08", "tp39", &numerals::Digits<197>},
-    {2, Right, 10, "Звездные врата", "P20", Panel, "Selko08c", 27, false, "sp14", "tp54", &numerals::Digits<213>},
-    {2, Left, 12, "Каннада", "P65", Panel, "Selko08", 27, false, "sp09", "tp42", &numerals::Digits<91>},
-    {2, Right, 12, "Тамильский", "P69", Panel, "Selko08", 27, false, "sp49", "tp56", &numerals::Digits<160>},
-    {1, Right, 14, "Тайский", "P70", Panel, "Selko08", 27, false, "sp26", "tp58", &numerals::Digits<111>},
-    {2, Left, 10, "цифры Gorwelion", "P18", Panel, "Selko08c", 27, false, "sp04", "tp40", &numerals::GorwelionDigits},
-    {2, Left, 14, "Клингон", "P30", Panel, "Selko08d", 27, false, "sp16", "tp44", &numerals::Digits<243>},
-    {2, Right, 4, "Османья", "P68", Panel, "Selko08c", 29, false, "sp45", "tp49", &numerals::Digits<48>},
-    {2, Left, 3, "Танц. мужчины", "P35", Panel, "Selko08d", 37, true, "sp18", "tp33", &numerals::Digits<111>},
-    {2, Left, 13, "Кайя", "P24", Panel, "Selko08d", 28, false, "sp15", "tp43", &numerals::Digits<161>},
-    {2, Right, 2, "Монг", "P12", Panel, "Selko08d", 31, false, "sp07", "tp47", &numerals::Digits<71>},
-    {2, Right, 9, "Космические кеи", "P57", Panel, "Selko08", 27, false, "sp19", "tp53", &numerals::Digits<229>},
-    {2, Right, 13, "цифры Tentonese", "P21", Panel, "Selko08c", 29, false, "sp27", "tp57", &numerals::Digits<85>},
-    {2, Right, 14, "цифры Zentlardy", "P17", Panel, "Selko08c", 28, false, "sp48", "tp59", &numerals::Digits<95>},
-    {2, Left, 5, "Д'ни", "P31", Panel, "Selko08c", 24, false, "sp55", "tp35", &numerals::BaseDigits<171, 25, 32, 32>},
-    {2, Left, 8, "Четыре линии", "P48", Panel, "Selko08d", 27, false, "sp44", "tp38", &numerals::BaseDigits<171, 16, 32, 32>},
-    {2, Left, 7, "Экклемон", "P49", Panel, "Selko08d", 20, false, "sp22", "tp37", &numerals::BaseDigits<187, 16, 32, 32>},
-    {2, Left, 4, "Бриллиант", "P23", Panel, "Selko08d", 21, false, "sp17", "tp34", &numerals::BaseDigits<207, 16, 32, 32>},
-    {2, Right, 8, "цифры Quadnary", "P45", Panel, "Selko08d", 20, false, "sp23", "tp52", &numerals::BaseDigits<203, 4, 32, 32>},
-    {2, Left, 6, "Двойной код", "P13", Panel, "Selko08c", 28, false, "sp30", "tp36", &numerals::BaseDigits<105, 2, 32>},
-    {2, Right, 6, "Периф", "P4", Panel, "Selko08d", 27, false, "sp02", "tp50", &numerals::PerifDigits},
-    {1, Right, 6, "Письмо майя", "P22", Panel, "Selko08c", 35, false, "sp59", "tp24", &numerals::MayaScriptDigits},
-    {1, Right, 13, "Венгерские руны", "P53", Panel, "Selko08d", 27, false, "sp20", "tp30", &numerals::HungarianRunesNumeral},
-    {1, Right, 4, "Mаньчжурский", "P14", Panel, "Selko08d", 28, true, "sp03", "tp22", &numerals::ManchuNumeral},
-    {1, Left, 11, "Готика", "P41", Panel, "Selko08c", 27, false, "sp24", "tp15", &numerals::GothicNumeral},
-    {2, Right, 11, "Сучжоу", "P25", Panel, "Selko08d", 24, false, "sp58", "tp55", &numerals::SuzhouNumeral},
-    {1, Right, 7, "Азбука Морзе", "P15", Panel, "Symbol", 19, false, "sp05", "tp25", &numerals::MorseCode},
-    {1, Right, 3, "Корейский", "PB2", PaintBox, "", 0, false, "sp21", "tp21", nullptr, &pictures::KoreanImages, 8, 3},
-    {2, Left, 11, "Иератический", "PB1", PaintBox, "", 0, false, "P16", "tp41", nullptr, &pictures::HieraticImages, 8, 3},
-    {1, Left, 5, "Ассирийский", "PB9", PaintBox, "", 0, false, "sp33", "tp10", nullptr, &pictures::AssyrianImages, 8, 2},
+    {.id = "korean", .caption = "Корейский", .control = "PB2", .place = {1, Right, 3, "sp21", "tp21"}, .kind = PaintBox, .compose = &pictures::KoreanImages, .stripOffset = {8, 3}, .refresh = AheadOfText},
+    {.id = "hieratic", .caption = "Иератический", .control = "PB1", .place = {2, Left, 11, "P16", "tp41"}, .kind = PaintBox, .compose = &pictures::HieraticImages, .stripOffset = {8, 3}, .refresh = AheadOfText, .reportsRange = false},
+    {.id = "assyrian", .caption = "Ассирийский", .control = "PB9", .place = {1, Left, 5, "sp33", "tp10"}, .kind = PaintBox, .compose = &pictures::AssyrianImages, .stripOffset = {8, 2}, .refresh = AheadOfText},
+    {.id = "roman", .caption = "Римские цифры ", .control = "l2", .place = {1, Right, 9, "sp01", "tp27"}, .kind = RomanLabel, .font = {"Verdana", 27}, .convert = &RomanOfText},
+    {.id = "amharic", .caption = "Амхарский", .control = "P36", .place = {1, Left, 2, "sp37", "tp1"}, .font = {"Selko08b", 29}, .convert = &numerals::AmharicNumeral},
+    {.id = "sanskrit", .caption = "Санскрит", .control = "P27", .place = {1, Right, 10, "sp35", "tp28"}, .font = {"Selko08b", 27}, .convert = &numerals::SanskritNumeral},
+    {.id = "armenian", .caption = "Армянский", .control = "P40", .place = {1, Left, 4, "sp50", "tp9"}, .font = {"Selko08b", 27}, .convert = &numerals::ArmenianNumeral},
+    {.id = "arabic", .caption = "Aрабский", .control = "P6", .place = {1, Left, 3, "sp46", "tp8"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<58>},
+    {.id = "bengali", .caption = "Бенгальский", .control = "P60", .place = {1, Left, 7, "sp42", "tp12"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<71>},
+    {.id = "hindi", .caption = "Хинди", .control = "P63", .place = {1, Left, 14, "sp13", "tp18"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<81>},
+    {.id = "fingers", .caption = "Число пальцев", .control = "P26", .place = {1, Left, 10, "sp57", "tp14"}, .font = {"Selko08c", 48, true}, .convert = &numerals::Digits<245>},
+    {.id = "nko", .caption = "Нко", .control = "P72", .place = {1, Right, 8, "sp34", "tp26"}, .font = {"Selko08b", 40}, .convert = &numerals::DigitsReversed<110>},
+    {.id = "braille", .caption = "Шрифт Брайля", .control = "P34", .place = {1, Left, 8, "sp53", "tp13"}, .font = {"Selko08b", 32}, .convert = &numerals::Digits<243>},
+    {.id = "brahmi", .caption = "Брахми", .control = "P33", .place = {2, Left, 2, "sp54", "tp32"}, .font = {"Selko08b", 27, true}, .convert = &numerals::Digits<48>},
+    {.id = "tibetan", .caption = "тибетский", .control = "P71", .place = {1, Right, 12, "sp06", "tp29"}, .font = {"Selko08d", 24}, .convert = &numerals::Digits<223>},
+    {.id = "rods", .caption = "Счётные палочки", .control = "P29", .place = {1, Right, 11, "sp31", "tp31"}, .font = {"Selko08d", 27}, .convert = &numerals::Digits<233>},
+    {.id = "postal", .caption = "Почтовый индекс", .control = "P67", .place = {2, Right, 7, "sp47", "tp51"}, .font = {"Selko08c", 27}, .convert = &numerals::PostalBars},
+    {.id = "greek", .caption = "Древнегреческий", .control = "P37", .place = {1, FullWidth, 1, "sp40", "tp7"}, .font = {"Selko08b", 27}, .convert = &numerals::AncientGreekNumeral},
+    {.id = "himyaritic", .caption = "Химьяритский", .control = "P39", .place = {1, Left, 13, "sp36", "tp17"}, .font = {"Selko08b", 28}, .convert = &numerals::HimyariticNumeral},
+    {.id = "egyptian", .caption = "Египетский", .control = "P28", .place = {1, Left, 1, "sp56", "tp5"}, .font = {"Selko08b", 29}, .convert = &numerals::EgyptianNumeral},
+    {.id = "attic", .caption = "Чердак", .control = "P38", .place = {1, Left, 6, "sp52", "tp11"}, .font = {"Selko08b", 27}, .convert = &numerals::AtticNumeral},
+    {.id = "lao", .caption = "Лаосский", .control = "P66", .place = {2, Right, 1, "sp41", "tp46"}, .font = {"Selko08", 27}, .convert = &numerals::LaoDigits},
+    {.id = "farsi", .caption = "Фарси", .control = "P61", .place = {1, Left, 9, "sp51", "tp2"}, .font = {"Selko08", 27}, .convert = &numerals::FarsiDigits},
+    {.id = "kanji", .caption = "Кандзи", .control = "P42", .place = {1, Right, 2, "sp32", "tp20"}, .font = {"Selko08b", 27}, .convert = &numerals::KanjiNumeral},
+    {.id = "maya", .caption = "Майя", .control = "PB7", .place = {1, Right, 5, "sp28", "tp23"}, .kind = PaintBox, .compose = &pictures::MayaImages, .stripOffset = {8, 8}},
+    {.id = "ionian", .caption = "Ионийский", .control = "P64", .place = {1, Right, 1, "sp38", "tp19"}, .font = {"Selko08", 27}, .convert = &numerals::IonianNumeral},
+    {.id = "hebrew", .caption = "иврит", .control = "P62", .place = {1, Left, 12, "sp39", "tp16"}, .font = {"Selko08", 27}, .convert = &numerals::HebrewNumeral},
+    {.id = "oksidilogi", .caption = "Оксидилоги", .control = "P9", .place = {2, Right, 5, "sp10", "tp6"}, .font = {"Selko08c", 27}, .convert = &numerals::OksidilogiDigits},
+    {.id = "atsekai", .caption = "Ат-сейкай", .control = "P8", .place = {2, Left, 1, "sp11", "tp4"}, .font = {"Selko08c", 27}, .convert = &numerals::Digits<108>},
+    {.id = "khmer", .caption = "Кхмерский", .control = "P73", .place = {2, Left, 15, "sp43", "tp45"}, .font = {"Selko08b", 24}, .convert = &numerals::Digits<203>},
+    {.id = "narn", .caption = "Нарн", .control = "P19", .place = {2, Right, 3, "sp12", "tp48"}, .font = {"Selko08c", 29}, .convert = &numerals::Digits<235>},
+    {.id = "futurama", .caption = "Футурама", .control = "P10", .place = {2, Left, 9, "sp08", "tp39"}, .font = {"Selko08c", 27}, .convert = &numerals::Digits<197>},
+    {.id = "stargate", .caption = "Звездные врата", .control = "P20", .place = {2, Right, 10, "sp14", "tp54"}, .font = {"Selko08c", 27}, .convert = &numerals::Digits<213>},
+    {.id = "kannada", .caption = "Каннада", .control = "P65", .place = {2, Left, 12, "sp09", "tp42"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<91>},
+    {.id = "tamil", .caption = "Тамильский", .control = "P69", .place = {2, Right, 12, "sp49", "tp56"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<160>},
+    {.id = "thai", .caption = "Тайский", .control = "P70", .place = {1, Right, 14, "sp26", "tp58"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<111>},
+    {.id = "gorwelion", .caption = "цифры Gorwelion", .control = "P18", .place = {2, Left, 10, "sp04", "tp40"}, .font = {"Selko08c", 27}, .convert = &numerals::GorwelionDigits},
+    {.id = "klingon", .caption = "Клингон", .control = "P30", .place = {2, Left, 14, "sp16", "tp44"}, .font = {"Selko08d", 27}, .convert = &numerals::Digits<243>},
+    {.id = "osmanya", .caption = "Османья", .control = "P68", .place = {2, Right, 4, "sp45", "tp49"}, .font = {"Selko08c", 29}, .convert = &numerals::Digits<48>},
+    {.id = "dancing", .caption = "Танц. мужчины", .control = "P35", .place = {2, Left, 3, "sp18", "tp33"}, .font = {"Selko08d", 37, true}, .convert = &numerals::Digits<111>},
+    {.id = "kaya", .caption = "Кайя", .control = "P24", .place = {2, Left, 13, "sp15", "tp43"}, .font = {"Selko08d", 28}, .convert = &numerals::Digits<161>},
+    {.id = "hmong", .caption = "Монг", .control = "P12", .place = {2, Right, 2, "sp07", "tp47"}, .font = {"Selko08d", 31}, .convert = &numerals::Digits<71>},
+    {.id = "spacekeys", .caption = "Космические кеи", .control = "P57", .place = {2, Right, 9, "sp19", "tp53"}, .font = {"Selko08", 27}, .convert = &numerals::Digits<229>},
+    {.id = "tentonese", .caption = "цифры Tentonese", .control = "P21", .place = {2, Right, 13, "sp27", "tp57"}, .font = {"Selko08c", 29}, .convert = &numerals::Digits<85>},
+    {.id = "zentlardy", .caption = "цифры Zentlardy", .control = "P17", .place = {2, Right, 14, "sp48", "tp59"}, .font = {"Selko08c", 28}, .convert = &numerals::Digits<95>},
+    {.id = "dni", .caption = "Д'ни", .control = "P31", .place = {2, Left, 5, "sp55", "tp35"}, .font = {"Selko08c", 24}, .convert = &numerals::BaseDigits<171, 25, 32, 32>},
+    {.id = "fourlines", .caption = "Четыре линии", .control = "P48", .place = {2, Left, 8, "sp44", "tp38"}, .font = {"Selko08d", 27}, .convert = &numerals::BaseDigits<171, 16, 32, 32>},
+    {.id = "ekklemon", .caption = "Экклемон", .control = "P49", .place = {2, Left, 7, "sp22", "tp37"}, .font = {"Selko08d", 20}, .convert = &numerals::BaseDigits<187, 16, 32, 32>},
+    {.id = "brilliant", .caption = "Бриллиант", .control = "P23", .place = {2, Left, 4, "sp17", "tp34"}, .font = {"Selko08d", 21}, .convert = &numerals::BaseDigits<207, 16, 32, 32>},
+    {.id = "quadnary", .caption = "цифры Quadnary", .control = "P45", .place = {2, Right, 8, "sp23", "tp52"}, .font = {"Selko08d", 20}, .convert = &numerals::BaseDigits<203, 4, 32, 32>},
+    {.id = "binary", .caption = "Двойной код", .control = "P13", .place = {2, Left, 6, "sp30", "tp36"}, .font = {"Selko08c", 28}, .convert = &numerals::BaseDigits<105, 2, 32>},
+    {.id = "perif", .caption = "Периф", .control = "P4", .place = {2, Right, 6, "sp02", "tp50"}, .font = {"Selko08d", 27}, .convert = &numerals::PerifDigits},
+    {.id = "mayascript", .caption = "Письмо майя", .control = "P22", .place = {1, Right, 6, "sp59", "tp24"}, .font = {"Selko08c", 35}, .convert = &numerals::MayaScriptDigits},
+    {.id = "hungarian", .caption = "Венгерские руны", .control = "P53", .place = {1, Right, 13, "sp20", "tp30"}, .font = {"Selko08d", 27}, .convert = &numerals::HungarianRunesNumeral},
+    {.id = "manchu", .caption = "Mаньчжурский", .control = "P14", .place = {1, Right, 4, "sp03", "tp22"}, .font = {"Selko08d", 28, true}, .convert = &numerals::ManchuNumeral},
+    {.id = "gothic", .caption = "Готика", .control = "P41", .place = {1, Left, 11, "sp24", "tp15"}, .font = {"Selko08c", 27}, .convert = &numerals::GothicNumeral},
+    {.id = "suzhou", .caption = "Сучжоу", .control = "P25", .place = {2, Right, 11, "sp58", "tp55"}, .font = {"Selko08d", 24}, .convert = &numerals::SuzhouNumeral},
+    {.id = "morse", .caption = "Азбука Морзе", .control = "P15", .place = {1, Right, 7, "sp05", "tp25"}, .font = {"Symbol", 19}, .convert = &numerals::MorseCode},
 });
+// clang-format on
+#pragma GCC diagnostic pop
 
-constexpr std::size_t kLeadingPictureCount = 3;
+constexpr bool Same(const char *a, const char *b)
+{
+    return std::string_view(a) == std::string_view(b);
+}
+
+template<typename Key>
+constexpr bool AllDistinct(Key key)
+{
+    for (std::size_t i = 0; i < kRowTable.size(); ++i) {
+        for (std::size_t j = i + 1; j < kRowTable.size(); ++j) {
+            if (key(kRowTable[i], kRowTable[j]))
+                return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool SamePlace(const RowSpec &a, const RowSpec &b)
+{
+    return a.place.tab == b.place.tab && a.place.column == b.place.column && a.place.pos == b.place.pos;
+}
+
+constexpr bool HasItsFiller(const RowSpec &row)
+{
+    if (row.kind == PaintBox)
+        return row.compose != nullptr && row.convert == nullptr;
+    return row.convert != nullptr && row.compose == nullptr && !Same(row.font.family, "");
+}
+
+constexpr std::size_t CountAheadOfText()
+{
+    return std::size_t(std::ranges::count(kRowTable, AheadOfText, &RowSpec::refresh));
+}
+
+constexpr bool AheadRowsComeFirst()
+{
+    return std::ranges::all_of(kRowTable.begin(), kRowTable.begin() + CountAheadOfText(),
+                               [](const RowSpec &row) { return row.refresh == AheadOfText && row.kind == PaintBox; });
+}
+
+static_assert(kRowTable.size() == 58);
+static_assert(AllDistinct([](const RowSpec &a, const RowSpec &b) { return Same(a.id, b.id); }), "row ids are unique");
+static_assert(AllDistinct([](const RowSpec &a, const RowSpec &b) { return Same(a.control, b.control); }),
+              "value controls are unique");
+static_assert(AllDistinct(SamePlace), "no two rows share a place");
+static_assert(std::ranges::all_of(kRowTable, HasItsFiller), "every text row has a converter, every paint box a composer");
+static_assert(AheadRowsComeFirst(), "the rows painted ahead of the text refresh open the table");
 
 } // namespace
 
@@ -94,21 +145,26 @@ std::span<const RowSpec> Rows()
     return kRowTable;
 }
 
-std::span<const RowSpec> TextRefreshRows()
-{
-    return Rows().first(kRowTable.size() - kLeadingPictureCount);
-}
-
 std::span<const RowSpec> LeadingPictureRows()
 {
-    return Rows().last(kLeadingPictureCount);
+    return Rows().first(CountAheadOfText());
+}
+
+std::span<const RowSpec> TextRefreshRows()
+{
+    return Rows().subspan(CountAheadOfText());
 }
 
 const RowSpec *FindRow(std::string_view control)
 {
-    const auto rows = Rows();
-    const auto it = std::ranges::find(rows, control, [](const RowSpec &row) { return std::string_view(row.control); });
-    return it == rows.end() ? nullptr : &*it;
+    const auto it = std::ranges::find(kRowTable, control, [](const RowSpec &row) { return std::string_view(row.control); });
+    return it == kRowTable.end() ? nullptr : &*it;
+}
+
+const RowSpec *FindRowById(std::string_view id)
+{
+    const auto it = std::ranges::find(kRowTable, id, [](const RowSpec &row) { return std::string_view(row.id); });
+    return it == kRowTable.end() ? nullptr : &*it;
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 // The one table of the window's 58 rows: where each row sits, how its value
-// is shown and which converter fills it. The layout, the start-up font step
-// and the refresh all read it.
+// is shown and which converter fills it. The layout, the start-up font step,
+// the refresh, the probe and the tests all read it.
 #pragma once
 
 #include "numerals/primitives.h"
@@ -14,39 +14,64 @@ namespace app {
 enum class Column { FullWidth, Left, Right };
 enum class RowKind { Panel, RomanLabel, PaintBox };
 
+// The picture rows of the Korean, hieratic and Assyrian numerals are painted
+// by their own handlers before the text refresh; every other row is written
+// by the text refresh.
+enum class RefreshPass { AheadOfText, Text };
+
 // Builds a row's text from the accepted raw text of the input box.
 using Converter = numerals::GlyphText (*)(std::u16string_view raw);
 // Lays out a picture row's images for a number from 0 to 79999.
 using Composer = pictures::ImageList (*)(int n);
 
-struct RowSpec {
-    int tab = 1;                 // 1 or 2
+// Where a row sits: its tab sheet, column and place counted from the top of
+// the column, and the names of its row strip and caption panel.
+struct RowPlace {
+    int tab = 1;
     Column column = Column::Left;
-    int pos = 1;                 // counted from the top of the column
-    const char *caption = "";    // UTF-8
-    const char *control = "";
-    RowKind kind = RowKind::Panel;
-    const char *family = "";     // after the start-up steps; empty for paint boxes
-    int height = 0;              // character height in pixels
-    bool bold = false;
+    int pos = 1;
     const char *rowPanel = "";
     const char *captionPanel = "";
-    Converter convert = nullptr; // text rows; none yet shows "-"
-    Composer compose = nullptr;  // picture rows
-    int stripX = 0;              // picture rows: where the strip's top-left corner
-    int stripY = 0;              // goes in the paint box
 };
 
-// Every row: first those the text refresh writes, in the order it writes
-// them, then the three picture rows that a refresh paints before it.
-std::span<const RowSpec> Rows();
+// The font of a row's value after the start-up steps.
+struct RowFont {
+    const char *family = "";
+    int height = 0;  // character height in pixels
+    bool bold = false;
+};
 
-// The rows the text refresh walks (a prefix of Rows()).
-std::span<const RowSpec> TextRefreshRows();
+// Where a picture row's strip has its top-left corner in the paint box.
+struct StripOffset {
+    int x = 0;
+    int y = 0;
+};
+
+struct RowSpec {
+    const char *id = "";       // short ASCII name, shared with the glyph and image tables
+    const char *caption = "";  // UTF-8, as the window shows it
+    const char *control = "";  // object name of the value control
+    RowPlace place;
+    RowKind kind = RowKind::Panel;
+    RowFont font;                 // text rows
+    Converter convert = nullptr;  // text rows
+    Composer compose = nullptr;   // picture rows
+    StripOffset stripOffset;      // picture rows
+    RefreshPass refresh = RefreshPass::Text;
+    bool reportsRange = true;  // rows painted ahead of the text: whether they show the range message
+};
+
+// Every row, in the order a refresh reaches them: first the picture rows
+// painted ahead of the text refresh, then the rows the text refresh writes.
+std::span<const RowSpec> Rows();
 
 // The picture rows painted ahead of the text refresh, in their order.
 std::span<const RowSpec> LeadingPictureRows();
 
+// The rows the text refresh walks, in its order.
+std::span<const RowSpec> TextRefreshRows();
+
 const RowSpec *FindRow(std::string_view control);
+const RowSpec *FindRowById(std::string_view id);
 
 } // namespace app

@@ -393,36 +393,36 @@ def braille(d):
 
 # ------------------------------------------------------------ the table
 
-DIGIT_DESIGNS = {   # row caption -> design of digit d
-    "Космические кеи": space_keys,
-    "цифры Tentonese": tentonese,
-    "цифры Zentlardy": zentlardy,
-    "Ат-сейкай": at_seikai,
-    "Д'ни": dni,
-    "Двойной код": binary_bar,
-    "Футурама": futurama,
-    "Оксидилоги": oxidilogi,
-    "Звездные врата": stargate,
-    "цифры Gorwelion": gorwelion,
-    "Нарн": narn,
-    "Число пальцев": fingers,
-    "Периф": perif,
-    "Танц. мужчины": dancing_man,
-    "Четыре линии": four_lines,
-    "Экклемон": ekklemon,
-    "цифры Quadnary": quadnary,
-    "Бриллиант": brilliant,
-    "Клингон": klingon,
-    "Шрифт Брайля": braille,
+DIGIT_DESIGNS = {   # row id -> design of digit d
+    "spacekeys": space_keys,
+    "tentonese": tentonese,
+    "zentlardy": zentlardy,
+    "atsekai": at_seikai,
+    "dni": dni,
+    "binary": binary_bar,
+    "futurama": futurama,
+    "oksidilogi": oxidilogi,
+    "stargate": stargate,
+    "gorwelion": gorwelion,
+    "narn": narn,
+    "fingers": fingers,
+    "perif": perif,
+    "dancing": dancing_man,
+    "fourlines": four_lines,
+    "ekklemon": ekklemon,
+    "quadnary": quadnary,
+    "brilliant": brilliant,
+    "klingon": klingon,
+    "braille": braille,
 }
 
 SIDE_BEARINGS = {   # rows that need more air between signs than the usual side bearing
-    "Четыре линии": 280,      # the slots of one digit must not run into the next digit's
-    "Шрифт Брайля": 330,
-    "Футурама": 170,      # cells must stand further apart than the dots inside one
+    "fourlines": 280,      # the slots of one digit must not run into the next digit's
+    "braille": 330,
+    "futurama": 170,      # cells must stand further apart than the dots inside one
 }
 
 FIXED_ADVANCE = {   # rows whose signs keep a set pitch instead of side bearings
-    "Двойной код": 569,       # the postal bars stand at the pitch of the blank
-    "Д'ни": DNI_BOX,          # neighbouring boxes share their sides
+    "binary": 569,       # the postal bars stand at the pitch of the blank
+    "dni": DNI_BOX,          # neighbouring boxes share their sides
 }

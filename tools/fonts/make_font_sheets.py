@@ -30,19 +30,19 @@ LABEL_TOP = 168
 
 # Pixel height of each row's text (the row table of the main window).
 ROW_PIXELS = {
-    "Древнегреческий": 27, "Египетский": 29, "Амхарский": 29, "Aрабский": 27, "Армянский": 27,
-    "Чердак": 27, "Бенгальский": 27, "Шрифт Брайля": 32, "Фарси": 27, "Число пальцев": 48,
-    "Готика": 27, "иврит": 27, "Химьяритский": 28, "Хинди": 27, "Ионийский": 27, "Кандзи": 27,
-    "Mаньчжурский": 28, "Письмо майя": 35, "Нко": 40, "Санскрит": 27, "Счётные палочки": 27,
-    "тибетский": 24, "Венгерские руны": 27, "Тайский": 27, "Ат-сейкай": 27, "Брахми": 27,
-    "Танц. мужчины": 37, "Бриллиант": 21, "Д'ни": 24, "Двойной код": 28, "Экклемон": 20,
-    "Четыре линии": 27, "Футурама": 27, "цифры Gorwelion": 27, "Каннада": 27, "Кайя": 28,
-    "Клингон": 27, "Кхмерский": 24, "Лаосский": 27, "Монг": 31, "Нарн": 29, "Османья": 29,
-    "Оксидилоги": 27, "Периф": 27, "Почтовый индекс": 27, "цифры Quadnary": 20,
-    "Космические кеи": 27, "Звездные врата": 27, "Сучжоу": 24, "Тамильский": 27,
-    "цифры Tentonese": 29, "цифры Zentlardy": 28,
+    "greek": 27, "egyptian": 29, "amharic": 29, "arabic": 27, "armenian": 27,
+    "attic": 27, "bengali": 27, "braille": 32, "farsi": 27, "fingers": 48,
+    "gothic": 27, "hebrew": 27, "himyaritic": 28, "hindi": 27, "ionian": 27, "kanji": 27,
+    "manchu": 28, "mayascript": 35, "nko": 40, "sanskrit": 27, "rods": 27,
+    "tibetan": 24, "hungarian": 27, "thai": 27, "atsekai": 27, "brahmi": 27,
+    "dancing": 37, "brilliant": 21, "dni": 24, "binary": 28, "ekklemon": 20,
+    "fourlines": 27, "futurama": 27, "gorwelion": 27, "kannada": 27, "kaya": 28,
+    "klingon": 27, "khmer": 24, "lao": 27, "hmong": 31, "narn": 29, "osmanya": 29,
+    "oksidilogi": 27, "perif": 27, "postal": 27, "quadnary": 20,
+    "spacekeys": 27, "stargate": 27, "suzhou": 24, "tamil": 27,
+    "tentonese": 29, "zentlardy": 28,
 }
-BOLD_ROWS = {"Число пальцев", "Mаньчжурский", "Брахми", "Танц. мужчины"}
+BOLD_ROWS = {"fingers", "manchu", "brahmi", "dancing"}
 ROW_LINE_H = 46
 
 
@@ -78,7 +78,7 @@ def draw_cell(sheet, draw, origin, path, advances, code, row, labels):
     small, tiny = labels
     title = f"{code}" + ("" if size == GLYPH_SIZE else f"  ({size} px)")
     draw.text((x0 + 6, y0 + 3), title, font=small, fill=(200, 0, 0))
-    caption = row["row caption"] if row else "(no row)"
+    caption = row["rows"] if row else "(no row)"
     meaning = row["meaning"] if row else ("Latin-1 character" if code < 256 else "Windows-1252 character")
     draw.text((x0 + 6, y0 + LABEL_TOP), fit(caption, small, CELL_W - 12, draw), font=small, fill=(0, 0, 128))
     draw.text((x0 + 6, y0 + LABEL_TOP + 20), fit(meaning, tiny, CELL_W - 12, draw), font=tiny, fill=(60, 60, 60))
@@ -90,8 +90,8 @@ def row_samples(rows, family):
     for row in rows:
         if row["family"] != family or row["code"] == "32":
             continue
-        for caption in row["row caption"].split(";"):
-            samples.setdefault(caption.strip(), []).append(int(row["code"]))
+        for row_id in row["rows"].split(";"):
+            samples.setdefault(row_id.strip(), []).append(int(row["code"]))
     return samples
 
 

@@ -46,12 +46,12 @@ LICENSE_URL = "https://openfontlicense.org"
 # Size of a row's signs relative to the source font's em, where the script's own
 # proportions would make the row read smaller or larger than its neighbours.
 ROW_SCALE = {
-    "Aрабский": 1.12,
-    "Фарси": 1.12,
-    "Тайский": 1.1,
-    "Кандзи": 0.82,
-    "Сучжоу": 0.82,
-    "Письмо майя": 1.35,
+    "arabic": 1.12,
+    "farsi": 1.12,
+    "thai": 1.1,
+    "kanji": 0.82,
+    "suzhou": 0.82,
+    "mayascript": 1.35,
 }
 
 # Signs scaled one by one to an ink height, because the source draws them at
@@ -72,7 +72,7 @@ SOLID = {("Selko08b", 213)}
 
 # Rows drawn here although a font has the signs: Braille cells need their empty
 # places shown to be read at row size.
-DRAWN_ROWS = {"Шрифт Брайля"}
+DRAWN_ROWS = {"braille"}
 
 # Every ink stays inside the line (win ascent 2189, descent 555) so no row clips it.
 INK_TOP, INK_BOTTOM = 2150, -540
@@ -90,15 +90,15 @@ DRAWN_INSTEAD_OF = {"unifont_csur.otf"}
 
 # Drawn signs that are not digits, by row and meaning.
 NAMED_SIGNS = {
-    ("Оксидилоги", "five"): lambda: designs.oxidilogi(5),
-    ("цифры Gorwelion", "opening sign"): lambda: designs.gorwelion_frame(closing=False),
-    ("цифры Gorwelion", "closing sign"): lambda: designs.gorwelion_frame(closing=True),
+    ("oksidilogi", "five"): lambda: designs.oxidilogi(5),
+    ("gorwelion", "opening sign"): lambda: designs.gorwelion_frame(closing=False),
+    ("gorwelion", "closing sign"): lambda: designs.gorwelion_frame(closing=True),
 }
 
-MANCHU_ROW = "Mаньчжурский"
+MANCHU_ROW = "manchu"
 MANCHU_SCALE = 0.70          # of the source em, so the longest word fits the row height
 MANCHU_RAISE = 390           # the words lie on their side: lift them onto the baseline
-HEBREW_ROW = "иврит"
+HEBREW_ROW = "hebrew"
 
 
 @dataclass
@@ -220,28 +220,28 @@ def mark_below(sources, row):
 
 
 def drawn_sign(row):
-    caption = row["row caption"].split(";")[0].strip()
-    named = NAMED_SIGNS.get((caption, row["meaning"]))
+    row_id = row["rows"].split(";")[0].strip()
+    named = NAMED_SIGNS.get((row_id, row["meaning"]))
     if named:
         outline = named()
     else:
-        outline = designs.DIGIT_DESIGNS[caption](int(re.match(r"digit (\d+)", row["meaning"]).group(1)))
-    advance = designs.FIXED_ADVANCE.get(caption)
+        outline = designs.DIGIT_DESIGNS[row_id](int(re.match(r"digit (\d+)", row["meaning"]).group(1)))
+    advance = designs.FIXED_ADVANCE.get(row_id)
     if advance:
         return Glyph(outline, advance)
-    return with_side_bearings(outline, designs.SIDE_BEARINGS.get(caption, SIDE_BEARING))
+    return with_side_bearings(outline, designs.SIDE_BEARINGS.get(row_id, SIDE_BEARING))
 
 
 def source_sign(sources, family, code, row):
-    caption = row["row caption"].split(";")[0].strip()
+    row_id = row["rows"].split(";")[0].strip()
     cps = codepoints(row["unicode"])
     if (family, code) == MARK_BELOW:
         return mark_below(sources, row)
-    if caption == MANCHU_ROW and len(cps) > 1:
+    if row_id == MANCHU_ROW and len(cps) > 1:
         return manchu_word(sources, row)
-    if caption == HEBREW_ROW and len(cps) > 1:
+    if row_id == HEBREW_ROW and len(cps) > 1:
         return hebrew_group(sources, row)
-    glyph = sources.glyph(row["font_file"], cps[0], ROW_SCALE.get(caption, 1.0))
+    glyph = sources.glyph(row["font_file"], cps[0], ROW_SCALE.get(row_id, 1.0))
     if (family, code) in SOLID:
         x0, y0, x1, y1 = bounds(glyph.outline)
         middle = (x0 + x1) / 2
@@ -280,9 +280,9 @@ def raw_sign(sources, family, code, row):
         return filler(sources, code)
     if code == 32:
         return Glyph([], BLANK_WIDTH)
-    if row["row caption"] == "Химьяритский" and row["unicode"] == "none":
+    if row["rows"] == "himyaritic" and row["unicode"] == "none":
         return himyaritic_ten_thousand(sources)
-    drawn_row = row["row caption"].split(";")[0] in DRAWN_ROWS
+    drawn_row = row["rows"].split(";")[0] in DRAWN_ROWS
     if row["unicode"] == "none" or row["font_file"] in DRAWN_INSTEAD_OF or drawn_row:
         return drawn_sign(row)
     return source_sign(sources, family, code, row)
