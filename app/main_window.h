@@ -1,6 +1,6 @@
-// The program's one window: the two tab sheets of numeral rows, the input box
-// with its spin button and message line, and the refresh cycle that brings
-// every row up to date whenever the text of the box changes.
+// The program's one window. It assembles the two tab sheets of numeral rows
+// and the bottom bar with the input box, and runs the refresh cycle that
+// brings every row up to date whenever the text of the box changes.
 #pragma once
 
 #include "app/row_table.h"
@@ -10,15 +10,9 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
-class GlyphPanel;
-class PaintBox;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class SpinButton;
+class InputBar;
+class NumeralSheets;
 
 class Tquelt : public QWidget
 {
@@ -56,34 +50,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    using Handler = void (Tquelt::*)();
-    static Handler PaintHandler(const app::RowSpec &row);
-
-    void buildBottomBar();
-    void buildSheets();
-    void buildColumn(QWidget *sheet, app::Column column, int tab);
-    void buildRow(QWidget *column, const app::RowSpec &row, int width);
-    void applyRowFonts();
-    // The window's own family (Verdana or its substitute) at another size.
-    QFont baseFont(int pixelHeight, bool bold = false) const;
-
-    std::optional<int> pictureRowGuard(bool reportsRange);
-    void showRangeMessage();
-    void setMessage(const QString &text);
-    void writeBox(const QString &text);
-    void stepBy(int step);
-    void writeTextRow(const app::RowSpec &row, std::u16string_view raw, int n);
+    void paintRow(const app::RowSpec &row);
+    void paintPictureRow(const app::RowSpec &row);
     void drawPicture(const app::RowSpec &row, int n);
+    void stepBy(int step);
+    void showRangeMessage();
 
     DateSource m_today;
     bool m_started = false;
     resources::NumeralFonts m_fonts;
-
-    QLineEdit *m_ze1 = nullptr;
-    QLabel *m_l2 = nullptr;
-    QLabel *m_l3 = nullptr;
-    QLabel *m_zI2 = nullptr;
-    SpinButton *m_spinButton = nullptr;
-    QTabWidget *m_PG1 = nullptr;
-    std::vector<QWidget *> m_valueControls;  // one per entry of app::Rows()
+    NumeralSheets *m_sheets = nullptr;
+    InputBar *m_inputBar = nullptr;
 };

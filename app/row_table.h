@@ -19,8 +19,7 @@ enum class RowKind { Panel, RomanLabel, PaintBox };
 // by the text refresh.
 enum class RefreshPass { AheadOfText, Text };
 
-// Builds a row's text from the accepted raw text of the input box.
-using Converter = numerals::GlyphText (*)(std::u16string_view raw);
+using numerals::Converter;
 // Lays out a picture row's images for a number from 0 to 79999.
 using Composer = pictures::ImageList (*)(int n);
 

@@ -12,6 +12,9 @@ namespace numerals {
 // A row's text: each 16-bit unit selects one glyph of the row's font.
 using GlyphText = std::u16string;
 
+// Builds a row's text from the accepted raw text of the input box.
+using Converter = GlyphText (*)(std::u16string_view raw);
+
 // Smallest and largest number that the rows can show.
 inline constexpr std::int32_t kSmallestNumber = 0;
 inline constexpr std::int32_t kLargestNumber = 79999;

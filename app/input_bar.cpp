@@ -1,0 +1,88 @@
+#include "app/input_bar.h"
+
+#include "app/spin_button.h"
+#include "app/window_fonts.h"
+#include "app/window_layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+
+using namespace app::layout;
+
+// zI2 shows the image last loaded and takes its size.
+class InputBar::LabelHolder final : public pictures::ImageHolder
+{
+public:
+    explicit LabelHolder(QLabel &label) : m_label(label) {}
+
+    void hold(const QImage &image) override
+    {
+        m_label.setPixmap(QPixmap::fromImage(image));
+        m_label.resize(image.size());
+    }
+    QImage picture() const override { return m_label.pixmap().toImage(); }
+
+private:
+    QLabel &m_label;
+};
+
+InputBar::InputBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("P1"));
+    setGeometry(kBottomBar);
+    FillWith(this, kBarColour);
+
+    auto *label = new QLabel(QStringLiteral("Число"), this);
+    label->setObjectName(QStringLiteral("l1"));
+    label->setGeometry(kInputLabel);
+    label->setFont(WindowFont(*this, kCaptionPixels));
+
+    m_input = new QLineEdit(QStringLiteral("0"), this);
+    m_input->setObjectName(QStringLiteral("ze1"));
+    m_input->setGeometry(kInputBox);
+    m_input->setMaxLength(std::numeric_limits<int>::max());
+
+    m_spinButton = new SpinButton(this);
+    m_spinButton->setObjectName(QStringLiteral("SpinButton1"));
+    m_spinButton->setGeometry(kSpinButton);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("l3"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->move(kMessageLine);
+
+    m_holderLabel = new QLabel(this);
+    m_holderLabel->setObjectName(QStringLiteral("zI2"));
+    m_holderLabel->move(kImageHolder);
+    m_holderLabel->hide();
+    m_holder = std::make_unique<LabelHolder>(*m_holderLabel);
+}
+
+InputBar::~InputBar() = default;
+
+QString InputBar::text() const
+{
+    return m_input->text();
+}
+
+void InputBar::writeText(const QString &text)
+{
+    if (m_input->text() != text)
+        m_input->setText(text);
+}
+
+void InputBar::setMessage(const QString &text)
+{
+    if (m_message->text() == text)
+        return;
+    m_message->setText(text);
+    m_message->adjustSize();
+}
+
+pictures::ImageHolder &InputBar::imageHolder()
+{
+    return *m_holder;
+}

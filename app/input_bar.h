@@ -1,0 +1,42 @@
+// The bottom bar: the label "Число", the input box ze1 with its spin button,
+// the message line l3 and the hidden image holder zI2.
+#pragma once
+
+#include "pictures/image_strip.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class SpinButton;
+
+class InputBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InputBar(QWidget *parent = nullptr);
+    ~InputBar() override;
+
+    QLineEdit *input() const { return m_input; }
+    SpinButton *spinButton() const { return m_spinButton; }
+
+    QString text() const;
+    // Writing the text the box already holds changes nothing and fires no event.
+    void writeText(const QString &text);
+    void setMessage(const QString &text);
+
+    // The hidden holder that every numeral image passes through on its way into a strip.
+    pictures::ImageHolder &imageHolder();
+
+private:
+    class LabelHolder;
+
+    QLineEdit *m_input = nullptr;
+    SpinButton *m_spinButton = nullptr;
+    QLabel *m_message = nullptr;
+    QLabel *m_holderLabel = nullptr;
+    std::unique_ptr<LabelHolder> m_holder;
+};

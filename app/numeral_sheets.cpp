@@ -1,0 +1,185 @@
+#include "app/numeral_sheets.h"
+
+#include "app/glyph_panel.h"
+#include "app/paint_box.h"
+#include "app/window_fonts.h"
+#include "app/window_layout.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+
+using app::Column;
+using app::RowKind;
+using app::RowSpec;
+using namespace app::layout;
+
+namespace {
+
+struct ColumnPlace {
+    int tab;
+    Column column;
+    const char *name;
+    QRect geometry;
+};
+
+// The full-width row is a row strip of the sheet itself, so it has no panel of its own.
+constexpr std::array kColumns{
+    ColumnPlace{1, Column::FullWidth, "", QRect(0, 0, kFullRowWidth, kRowHeight)},
+    ColumnPlace{1, Column::Left, "P2", QRect(0, kRowHeight, kLeftColumnWidth, kSheetHeight - kRowHeight)},
+    ColumnPlace{1, Column::Right, "P11", QRect(kLeftColumnWidth, kRowHeight, kRightColumnWidth, kSheetHeight - kRowHeight)},
+    ColumnPlace{2, Column::Left, "P5", QRect(0, 0, kLeftColumnWidth, kSheetHeight)},
+    ColumnPlace{2, Column::Right, "P32", QRect(kLeftColumnWidth, 0, kRightColumnWidth, kSheetHeight)},
+};
+
+QWidget *Panel(QWidget *parent, const QString &name, const QRect &geometry, QColor colour = kRowColour)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    FillWith(panel, colour);
+    return panel;
+}
+
+std::size_t IndexOf(const RowSpec &row)
+{
+    return std::size_t(&row - app::Rows().data());
+}
+
+} // namespace
+
+NumeralSheets::NumeralSheets(QWidget *parent)
+    : QWidget(parent)
+    , m_valueControls(app::Rows().size(), nullptr)
+{
+    setObjectName(QStringLiteral("P3"));
+    setGeometry(kSheetArea);
+    FillWith(this, kRowColour);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PG1"));
+    m_tabs->setGeometry(rect());
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFont(WindowFont(*this, kTabPixels));
+    for (int tab : {1, 2})
+        buildSheet(tab);
+}
+
+QWidget *NumeralSheets::valueControl(const RowSpec &row) const
+{
+    return m_valueControls.at(IndexOf(row));
+}
+
+PaintBox *NumeralSheets::paintBox(const RowSpec &row) const
+{
+    Q_ASSERT(row.kind == RowKind::PaintBox);
+    return static_cast<PaintBox *>(valueControl(row));
+}
+
+void NumeralSheets::buildSheet(int tab)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("T%1").arg(tab));
+    FillWith(sheet, kRowColour);
+    m_tabs->addTab(sheet, QStringLiteral("Ксантира %1").arg(tab));
+    for (Column column : {Column::FullWidth, Column::Left, Column::Right})
+        buildColumn(sheet, tab, column);
+}
+
+void NumeralSheets::buildColumn(QWidget *sheet, int tab, Column column)
+{
+    const auto place = std::ranges::find_if(kColumns, [&](const ColumnPlace &p) { return p.tab == tab && p.column == column; });
+    if (place == kColumns.end())
+        return;
+
+    QWidget *panel = column == Column::FullWidth ? sheet : Panel(sheet, QString::fromLatin1(place->name), place->geometry);
+    for (const RowSpec &row : app::Rows()) {
+        if (row.place.tab == tab && row.place.column == column)
+            buildRow(panel, row, place->geometry.width());
+    }
+    if (tab == 2 && column == Column::Right)
+        Panel(panel, QStringLiteral("sp29"), QRect(0, kRowHeight * (kEmptyStripPos - 1), place->geometry.width(), kRowHeight));
+}
+
+void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)
+{
+    auto *strip = Panel(column, QString::fromLatin1(row.place.rowPanel),
+                        QRect(0, kRowHeight * (row.place.pos - 1), width, kRowHeight));
+    const int captionWidth = row.place.column == Column::FullWidth ? kFullRowCaptionWidth : kCaptionWidth;
+
+    auto *caption = new QLabel(QString::fromUtf8(row.caption), strip);
+    caption->setObjectName(QString::fromLatin1(row.place.captionPanel));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setGeometry(0, 0, captionWidth, kRowHeight);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setFont(WindowFont(*this, kCaptionPixels));
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, kCaptionColour);
+    caption->setPalette(palette);
+
+    QWidget *control = buildValueControl(strip, row, QRect(captionWidth, 0, width - captionWidth, kRowHeight));
+    control->setObjectName(QString::fromLatin1(row.control));
+    m_valueControls[IndexOf(row)] = control;
+}
+
+QWidget *NumeralSheets::buildValueControl(QWidget *strip, const RowSpec &row, const QRect &area)
+{
+    switch (row.kind) {
+    case RowKind::Panel: {
+        auto *panel = new GlyphPanel(strip);
+        panel->setFont(WindowFont(*this, row.font.height, row.font.bold));
+        panel->setGeometry(area);
+        return panel;
+    }
+    case RowKind::RomanLabel:
+        m_romanLabel = new QLabel(strip);
+        m_romanLabel->setTextFormat(Qt::PlainText);
+        m_romanLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_romanLabel->setFont(WindowFont(*this, row.font.height, row.font.bold));
+        m_romanLabel->move(area.topLeft());
+        return m_romanLabel;
+    case RowKind::PaintBox: {
+        auto *box = new PaintBox(strip);
+        box->setGeometry(area);
+        box->setHandler([this, &row] { emit pictureRowPaint(row); });
+        return box;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+void NumeralSheets::showText(const RowSpec &row, const numerals::GlyphText &text)
+{
+    switch (row.kind) {
+    case RowKind::Panel:
+        static_cast<GlyphPanel *>(valueControl(row))->setGlyphText(text);
+        break;
+    case RowKind::RomanLabel: {
+        const QString roman = QString::fromStdU16String(text);
+        if (m_romanLabel->text() != roman) {
+            m_romanLabel->setText(roman);
+            m_romanLabel->adjustSize();
+        }
+        break;
+    }
+    case RowKind::PaintBox:
+        Q_ASSERT_X(false, "NumeralSheets::showText", "a picture row has no text");
+        break;
+    }
+}
+
+void NumeralSheets::applyRowFonts(const QStringList &installedFamilies)
+{
+    for (const RowSpec &row : app::Rows()) {
+        if (row.kind != RowKind::Panel)
+            continue;
+        QWidget *panel = valueControl(row);
+        QFont font = panel->font();
+        font.setFamily(SystemFamily(QString::fromLatin1(row.font.family), installedFamilies));
+        panel->setFont(font);
+    }
+}

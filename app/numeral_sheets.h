@@ -1,0 +1,47 @@
+// The two tab sheets of numeral rows, built from the row table: each row's
+// strip, caption and value control. The sheets show what they are given;
+// when the platform repaints a picture row they ask for its drawing.
+#pragma once
+
+#include "app/row_table.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class GlyphPanel;
+class PaintBox;
+class QLabel;
+class QTabWidget;
+
+class NumeralSheets : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NumeralSheets(QWidget *parent = nullptr);
+
+    QTabWidget *tabs() const { return m_tabs; }
+    QWidget *valueControl(const app::RowSpec &row) const;
+    PaintBox *paintBox(const app::RowSpec &row) const;
+
+    // Shows a text row's value; a row is only touched when its value changes.
+    void showText(const app::RowSpec &row, const numerals::GlyphText &text);
+
+    // Gives each value panel its family from the row table, among the installed ones.
+    void applyRowFonts(const QStringList &installedFamilies);
+
+signals:
+    // The platform repaints a picture row: its drawing is wanted now.
+    void pictureRowPaint(const app::RowSpec &row);
+
+private:
+    void buildSheet(int tab);
+    void buildColumn(QWidget *sheet, int tab, app::Column column);
+    void buildRow(QWidget *column, const app::RowSpec &row, int width);
+    QWidget *buildValueControl(QWidget *strip, const app::RowSpec &row, const QRect &area);
+
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_romanLabel = nullptr;
+    std::vector<QWidget *> m_valueControls;  // one per entry of app::Rows()
+};

@@ -1,0 +1,21 @@
+// The fonts the window asks for by name, and the fill of its panels.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+#include <QStringView>
+#include <QWidget>
+
+// The family itself when it is among the installed ones, otherwise DejaVu
+// Sans, which every fontconfig system has and which draws the Morse dot and
+// dash. Systems may lack "Verdana" and "Symbol".
+QString SystemFamily(QStringView family, const QStringList &installed = QFontDatabase::families());
+
+QFont PixelFont(const QString &family, int pixelHeight, bool bold = false);
+
+// The family of the widget's font at another pixel height.
+QFont WindowFont(const QWidget &widget, int pixelHeight, bool bold = false);
+
+void FillWith(QWidget *widget, QColor colour);

@@ -1,0 +1,42 @@
+// The window's fixed geometry and colours, in logical pixels.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+namespace app::layout {
+
+inline constexpr QSize kClientSize(1112, 656);
+
+// The bottom bar with the input box, its spin button and the message line.
+inline constexpr int kBottomBarHeight = 41;
+inline constexpr QRect kBottomBar(0, kClientSize.height() - kBottomBarHeight, kClientSize.width(), kBottomBarHeight);
+inline constexpr QRect kInputLabel(24, 12, 41, 16);
+inline constexpr QRect kInputBox(80, 10, 113, 22);
+inline constexpr QRect kSpinButton(200, 4, 20, 32);
+inline constexpr QPoint kMessageLine(248, 12);
+inline constexpr QPoint kImageHolder(552, 32);
+
+// The tab sheets above it, each two columns of rows below an optional
+// full-width row.
+inline constexpr QRect kSheetArea(0, 0, kClientSize.width(), kClientSize.height() - kBottomBarHeight);
+inline constexpr int kSheetHeight = 587;
+inline constexpr int kRowHeight = 38;
+inline constexpr int kLeftColumnWidth = 548;
+inline constexpr int kRightColumnWidth = 556;
+inline constexpr int kFullRowWidth = kLeftColumnWidth + kRightColumnWidth;
+inline constexpr int kCaptionWidth = 120;
+inline constexpr int kFullRowCaptionWidth = 124;
+inline constexpr int kEmptyStripPos = 15;  // below the last row of the second sheet's right column
+
+// Pixel heights of the window's own family.
+inline constexpr int kWindowFontPixels = 12;
+inline constexpr int kCaptionPixels = 13;
+inline constexpr int kTabPixels = 11;
+
+inline constexpr QColor kRowColour(255, 255, 255);
+inline constexpr QColor kBarColour(240, 240, 240);
+inline constexpr QColor kCaptionColour(0, 0, 128);
+
+} // namespace app::layout

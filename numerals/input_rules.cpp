@@ -1,0 +1,53 @@
+#include "numerals/input_rules.h"
+
+#include "numerals/primitives.h"
+
+namespace numerals {
+
+namespace {
+
+constexpr std::size_t kLongestPictureText = 6;
+
+InputVerdict RangeVerdict(std::int32_t n)
+{
+    if (n < kSmallestNumber || n > kLargestNumber)
+        return {InputAction::OutOfRange, n};
+    return {InputAction::Draw, n};
+}
+
+} // namespace
+
+InputVerdict CheckPictureInput(std::u16string_view text)
+{
+    if (text.empty() || text.size() > kLongestPictureText)
+        return {};
+    return RangeVerdict(ReadNumber(text));
+}
+
+InputVerdict CheckTextInput(std::u16string_view text)
+{
+    if (text.empty())
+        return {};
+    const Conversion conversion = ConvertInteger(text);
+    if (!conversion.ok)
+        return {InputAction::ResetToZero, 0};
+    return RangeVerdict(conversion.value);
+}
+
+std::int32_t SteppedValue(std::u16string_view text, int step)
+{
+    // Two's-complement wrap-around, done unsigned so that it is defined.
+    const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadNumber(text)) + static_cast<std::uint32_t>(step));
+    if (step > 0 && n > kLargestNumber)
+        return kLargestNumber;
+    if (step < 0 && n < kSmallestNumber)
+        return kSmallestNumber;
+    return n;
+}
+
+std::string RangeMessage()
+{
+    return "Число должно быть больше 0 и меньше " + std::to_string(kLargestNumber + 1);
+}
+
+} // namespace numerals

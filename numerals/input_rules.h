@@ -1,0 +1,43 @@
+// What the text of the input box asks of a refresh: whether a row is drawn
+// and for which number, whether the box is reset to "0", and whether the
+// range message is shown. Also the steps of the spin button.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace numerals {
+
+enum class InputAction {
+    Stop,          // nothing to draw; no message
+    ResetToZero,   // the text does not convert: the box is set to "0"
+    OutOfRange,    // the number lies outside 0..79999
+    Draw,          // draw the rows for value
+};
+
+struct InputVerdict {
+    InputAction action = InputAction::Stop;
+    std::int32_t value = 0;
+
+    friend bool operator==(const InputVerdict &, const InputVerdict &) = default;
+};
+
+// The picture rows painted by their own handlers stop at an empty text and
+// at a text of seven characters or more; a text that does not convert reads
+// as 0.
+InputVerdict CheckPictureInput(std::u16string_view text);
+
+// The text refresh stops only at an empty text, has no length limit, and has
+// a text that does not convert replaced by "0".
+InputVerdict CheckTextInput(std::u16string_view text);
+
+// The number that a step of the spin button writes into the box: the box's
+// value plus step in 32-bit two's-complement arithmetic, clamped only at the
+// bound the step moves towards.
+std::int32_t SteppedValue(std::u16string_view text, int step);
+
+// "Число должно быть больше 0 и меньше 80000", in UTF-8.
+std::string RangeMessage();
+
+} // namespace numerals
