@@ -4,7 +4,7 @@
 // comes to the front. Also the way to a first painted window, against an
 // empty window of the same size.
 
-#include "app/main_window.h"
+#include "support/started_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,27 +15,10 @@
 
 namespace {
 
-const QDate kFixedDate(2024, 1, 1);
-
-void Settle()
+QTabWidget *Sheets(const StartedWindow &started)
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    return started.child<QTabWidget>(QStringLiteral("PG1"));
 }
-
-struct StartedWindow {
-    Tquelt window{[] { return kFixedDate; }};
-
-    StartedWindow()
-    {
-        window.show();
-        window.activateWindow();
-        (void)QTest::qWaitForWindowActive(&window);
-        Settle();
-    }
-    QLineEdit *box() { return window.findChild<QLineEdit *>(QStringLiteral("ze1")); }
-    QWidget *sheet() { return window.findChild<QTabWidget *>(QStringLiteral("PG1"))->currentWidget(); }
-};
 
 // Values swept over: short and long numbers, with every digit.
 QString SweepValue(std::int64_t i)
@@ -46,7 +29,7 @@ QString SweepValue(std::int64_t i)
 void BM_Keystroke(benchmark::State &state)
 {
     StartedWindow started;
-    started.window.findChild<QTabWidget *>(QStringLiteral("PG1"))->setCurrentIndex(int(state.range(0)) - 1);
+    Sheets(started)->setCurrentIndex(int(state.range(0)) - 1);
     Settle();
     std::int64_t i = 0;
     for (auto _ : state) {
@@ -59,13 +42,13 @@ BENCHMARK(BM_Keystroke)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_BareRepaint(benchmark::State &state)
 {
     StartedWindow started;
-    started.window.findChild<QTabWidget *>(QStringLiteral("PG1"))->setCurrentIndex(int(state.range(0)) - 1);
+    Sheets(started)->setCurrentIndex(int(state.range(0)) - 1);
     Settle();
     for (auto _ : state) {
         // Unshown and shown again, the sheet loses what it showed and every
         // row of it is painted anew.
-        started.sheet()->hide();
-        started.sheet()->show();
+        Sheets(started)->currentWidget()->hide();
+        Sheets(started)->currentWidget()->show();
         Settle();
     }
 }

@@ -1,6 +1,7 @@
 #include "pictures/image_strip.h"
 
 #include "resources/embedded.h"
+#include "resources/log.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -9,13 +10,18 @@ namespace pictures {
 
 bool LoadGifResource(ImageHolder &holder, std::string_view name)
 {
-    const QString path = resources::FindEmbedded(u"images", QString::fromLatin1(name.data(), qsizetype(name.size())));
-    if (path.isEmpty())
+    const QString wanted = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    const QString path = resources::FindEmbedded(u"images", wanted);
+    if (path.isEmpty()) {
+        qCWarning(lcResources) << "no embedded image named" << wanted;
         return false;
+    }
     QImageReader reader(path, "gif");
     const QImage decoded = reader.read();
-    if (decoded.isNull())
+    if (decoded.isNull()) {
+        qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();
         return false;
+    }
     holder.hold(decoded.convertToFormat(QImage::Format_RGB32));
     return true;
 }

@@ -1,8 +1,12 @@
 #include "resources/embedded.h"
 
+#include "resources/log.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+
+Q_LOGGING_CATEGORY(lcResources, "xantira.resources")
 
 namespace resources {
 

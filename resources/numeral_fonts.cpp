@@ -1,6 +1,7 @@
 #include "resources/numeral_fonts.h"
 
 #include "resources/embedded.h"
+#include "resources/log.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -34,10 +35,18 @@ void NumeralFonts::RemoveRegistered()
 bool NumeralFonts::LoadNumeralFont(QStringView resourceName, int slot)
 {
     const QString path = FindEmbedded(u"fonts", resourceName);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty()) {
+        qCWarning(lcResources) << "no embedded font named" << resourceName;
         return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcResources) << "cannot read the embedded font" << path << file.errorString();
+        return false;
+    }
     m_slots[slot].handle = QFontDatabase::addApplicationFontFromData(file.readAll());
+    if (m_slots[slot].handle == -1)
+        qCWarning(lcResources) << "the platform did not register the font" << m_slots[slot].family;
     return m_slots[slot].handle != -1;
 }
 

@@ -1,4 +1,5 @@
-#include "window_fixture.h"
+#include "support/expected.h"
+#include "support/started_window.h"
 
 #include "app/glyph_panel.h"
 #include "app/row_table.h"
@@ -8,8 +9,6 @@
 #include <QTest>
 
 namespace {
-
-const QString kRangeMessage = QStringLiteral("Число должно быть больше 0 и меньше 80000");
 
 QList<int> PanelCodes(const StartedWindow &started, const char *control)
 {

@@ -2,7 +2,7 @@
 // draws ink, and each text row shows the digits 0 to 9 as ten different
 // pictures.
 
-#include "window_fixture.h"
+#include "support/started_window.h"
 
 #include "app/glyph_panel.h"
 #include "app/row_table.h"

@@ -1,10 +1,9 @@
-#include "glyph_testing.h"
+#include "support/glyph_testing.h"
 #include "numerals/additive.h"
 
 #include <QTest>
 
-using Converter = numerals::GlyphText (*)(std::u16string_view);
-Q_DECLARE_METATYPE(Converter)
+using numerals::Converter;
 
 namespace {
 

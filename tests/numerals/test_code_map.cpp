@@ -1,6 +1,6 @@
 // Every code a row writes must be one its font carries for that row: the
 // opening blank or one of the row's own signs.
-#include "glyph_testing.h"
+#include "support/glyph_testing.h"
 #include "numerals/additive.h"
 #include "numerals/ciphered.h"
 #include "numerals/digit_scripts.h"
@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-using Converter = numerals::GlyphText (*)(std::u16string_view);
+using numerals::Converter;
 using CodeRanges = std::vector<std::pair<int, int>>;
 
-Q_DECLARE_METATYPE(Converter)
 Q_DECLARE_METATYPE(CodeRanges)
 
 namespace {

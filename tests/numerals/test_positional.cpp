@@ -1,4 +1,4 @@
-#include "glyph_testing.h"
+#include "support/glyph_testing.h"
 #include "numerals/positional.h"
 
 #include <QTest>
@@ -6,8 +6,7 @@
 #include <array>
 #include <utility>
 
-using Converter = numerals::GlyphText (*)(std::u16string_view);
-Q_DECLARE_METATYPE(Converter)
+using numerals::Converter;
 
 namespace {
 

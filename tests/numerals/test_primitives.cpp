@@ -1,4 +1,4 @@
-#include "glyph_testing.h"
+#include "support/glyph_testing.h"
 #include "numerals/primitives.h"
 
 #include <QTest>

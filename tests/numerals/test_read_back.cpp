@@ -1,6 +1,6 @@
 // Reads every number's text back by the values of its signs: whatever the
 // rules do, the signs of a row must add up to the number they were built for.
-#include "glyph_testing.h"
+#include "support/glyph_testing.h"
 #include "numerals/additive.h"
 #include "numerals/ciphered.h"
 #include "numerals/positional.h"
@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-using Converter = numerals::GlyphText (*)(std::u16string_view);
+using numerals::Converter;
 
 namespace {
 
@@ -208,7 +208,6 @@ void CheckEveryNumber(Converter convert, const Values &values)
 
 Q_DECLARE_METATYPE(SignValues)
 Q_DECLARE_METATYPE(PlaceValues)
-Q_DECLARE_METATYPE(Converter)
 
 class TestReadBack : public QObject
 {

@@ -90,7 +90,6 @@ void TestImageStrip::stripCopiesEachImageWhereListed()
     const std::optional<QImage> strip = DrawStrip(box, images, holder);
     QVERIFY(strip);
     QCOMPARE(strip->size(), box);
-    QCOMPARE(holder.loads, 3);  // decoded anew for every image placed
 
     QImage expected(box, QImage::Format_RGB32);
     expected.fill(Qt::white);

@@ -1,13 +1,13 @@
 // Where a picture row's strip lands in its paint box, pixel for pixel, in the
 // real window driven by the probe (built next to this test).
+#include "support/probe_client.h"
+
 #include "pictures/image_strip.h"
 #include "pictures/picture_rows.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,18 +33,12 @@ private:
 std::pair<QImage, QImage> SheetShots()
 {
     static const std::pair<QImage, QImage> shots = [] {
-        const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/xantira-probe");
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.png"));
         const QString second = dir.filePath(QStringLiteral("second.png"));
-        QProcess process;
-        process.start(probe, {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
-        if (!process.waitForStarted())
-            return std::pair<QImage, QImage>();
-        process.write(QStringLiteral("{\"type\":\"%1\"}\n{\"shot\":\"%2\"}\n{\"tab\":2}\n{\"shot\":\"%3\"}\n")
-                          .arg(kNumber).arg(first, second).toUtf8());
-        process.closeWriteChannel();
-        process.waitForFinished(60000);
+        RunProbe({QJsonObject{{"type", QString::number(kNumber)}}, QJsonObject{{"shot", first}}, QJsonObject{{"tab", 2}},
+                  QJsonObject{{"shot", second}}},
+                 {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
         return std::pair(QImage(first).convertToFormat(QImage::Format_RGB32),
                          QImage(second).convertToFormat(QImage::Format_RGB32));
     }();

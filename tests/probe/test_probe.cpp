@@ -1,13 +1,12 @@
 // End to end: action scripts played through xantira-probe against the real
 // window, and the state it reports afterwards.
 
-#include "probe_client.h"
+#include "support/expected.h"
+#include "support/probe_client.h"
 
 #include <QTest>
 
 namespace {
-
-const QString kRangeMessage = QStringLiteral("Число должно быть больше 0 и меньше 80000");
 
 QList<QJsonObject> Actions(const char *jsonArray)
 {

@@ -1,12 +1,12 @@
 // The picture rows end to end: which rows a change of the input, a repaint
 // or a tab switch redraws, and what each box then shows.
-#include "probe_client.h"
+#include "support/expected.h"
+#include "support/probe_client.h"
 
 #include <QTest>
 
 namespace {
 
-const QString kRangeMessage = QStringLiteral("Число должно быть больше 0 и меньше 80000");
 const QString kBlank = QStringLiteral("blank");  // the box shows no drawing of its handler
 
 // What a box shows in a state line: "blank", or "NAME x y" per image.

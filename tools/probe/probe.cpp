@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/paint_box.h"
 #include "app/spin_button.h"
+#include "support/started_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,14 +29,6 @@
 #include <string>
 
 namespace {
-
-void Settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
 
 template<typename Widget>
 Widget *Child(const Tquelt &window, const char *name)
@@ -95,16 +88,6 @@ void Print(const QJsonObject &state)
     std::cout << QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString() << std::endl;
 }
 
-void TypeText(Tquelt &window, const QString &text)
-{
-    auto *box = Child<QLineEdit>(window, "ze1");
-    box->selectAll();
-    if (text.isEmpty())
-        box->del();
-    else
-        box->insert(text);
-}
-
 void Spin(Tquelt &window, const QString &half)
 {
     auto *button = Child<SpinButton>(window, "SpinButton1");
@@ -112,10 +95,11 @@ void Spin(Tquelt &window, const QString &half)
 }
 
 // Carries out one action; false when it is not understood.
-bool Perform(Tquelt &window, const QJsonObject &action, bool &closed)
+bool Perform(const StartedWindow &started, const QJsonObject &action, bool &closed)
 {
+    Tquelt &window = *started.window;
     if (action.contains("type"))
-        TypeText(window, action.value("type").toString());
+        started.type(action.value("type").toString());
     else if (action.contains("spin"))
         Spin(window, action.value("spin").toString());
     else if (action.contains("tab"))
@@ -152,13 +136,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    Tquelt window(fixedDate.isValid() ? Tquelt::DateSource([fixedDate] { return fixedDate; })
-                                      : Tquelt::DateSource(&QDate::currentDate));
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        std::cerr << "xantira-probe: the window did not become active" << std::endl;
-    Settle();
+    const StartedWindow started(fixedDate.isValid() ? Tquelt::DateSource([fixedDate] { return fixedDate; })
+                                                    : Tquelt::DateSource(&QDate::currentDate));
+    const Tquelt &window = *started.window;
 
     bool closed = false;
     Print(State(window, closed));
@@ -167,7 +147,7 @@ int main(int argc, char *argv[])
             continue;
         QJsonParseError error;
         const QJsonDocument action = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-        if (!action.isObject() || !Perform(window, action.object(), closed)) {
+        if (!action.isObject() || !Perform(started, action.object(), closed)) {
             std::cerr << "xantira-probe: not an action: " << line << std::endl;
             return 2;
         }

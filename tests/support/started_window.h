@@ -1,22 +1,24 @@
-// A started main window with a fixed date, as the tests of the window use it.
+// A main window that has been shown and has run its start-up steps, as the
+// tests, the probe and the benchmark drive it.
 #pragma once
 
 #include "app/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
+#include <QString>
 
 #include <memory>
 
+// The date every test starts on unless it says otherwise: the box opens on 45292.
+inline const QDate kTestDate(2024, 1, 1);
+
+// Lets every posted event and the repaints they cause be handled.
+void Settle();
+
 struct StartedWindow {
-    explicit StartedWindow(QDate today = QDate(2024, 1, 1))
-        : window(std::make_unique<Tquelt>([today] { return today; }))
-    {
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
-    }
+    explicit StartedWindow(QDate today = kTestDate);
+    explicit StartedWindow(Tquelt::DateSource today);
 
     template<typename Widget = QWidget>
     Widget *child(const QString &name) const
@@ -29,14 +31,7 @@ struct StartedWindow {
     QString roman() const { return child<QLabel>(QStringLiteral("l2"))->text(); }
 
     // The user replaces the whole text in one edit.
-    void type(const QString &text) const
-    {
-        box()->selectAll();
-        if (text.isEmpty())
-            box()->del();
-        else
-            box()->insert(text);
-    }
+    void type(const QString &text) const;
 
     std::unique_ptr<Tquelt> window;
 };

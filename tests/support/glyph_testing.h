@@ -1,5 +1,5 @@
-// Helpers for tests that compare glyph texts: build them from code lists and
-// print them as codes when a comparison fails.
+// Helpers for tests that compare glyph texts: build them from code lists,
+// print them as codes when a comparison fails, and pass converters as test data.
 #pragma once
 
 #include "numerals/primitives.h"
@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 Q_DECLARE_METATYPE(std::u16string)
+Q_DECLARE_METATYPE(numerals::Converter)
 
 inline numerals::GlyphText Codes(std::initializer_list<int> codes)
 {

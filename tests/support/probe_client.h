@@ -9,12 +9,18 @@
 #include <QProcess>
 #include <QStringList>
 
+// xantira-probe, built next to the tests.
+inline QString ProbePath()
+{
+    return QStringLiteral(XANTIRA_PROBE);
+}
+
 // The state lines of one probe run: the first is the state after start-up,
 // then one per action.
 inline QList<QJsonObject> RunProbe(const QList<QJsonObject> &actions, const QStringList &arguments = {})
 {
     QProcess probe;
-    probe.start(QStringLiteral(XANTIRA_PROBE), arguments);
+    probe.start(ProbePath(), arguments);
     if (!probe.waitForStarted())
         return {};
     for (const QJsonObject &action : actions)

@@ -1,0 +1,35 @@
+#include "started_window.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+void Settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+StartedWindow::StartedWindow(QDate today)
+    : StartedWindow(Tquelt::DateSource([today] { return today; }))
+{
+}
+
+StartedWindow::StartedWindow(Tquelt::DateSource today)
+    : window(std::make_unique<Tquelt>(std::move(today)))
+{
+    window->show();
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window.get());
+    Settle();
+}
+
+void StartedWindow::type(const QString &text) const
+{
+    box()->selectAll();
+    if (text.isEmpty())
+        box()->del();
+    else
+        box()->insert(text);
+}
