@@ -70,7 +70,11 @@ QWidget *Tquelt::valueControl(const RowSpec &row) const
 
 bool Tquelt::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_started) {
+    // The start-up steps run once, when the window is first shown or first
+    // becomes active, whichever comes first: some desktops never activate a
+    // newly started program.
+    const bool firstAppearance = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
+    if (firstAppearance && !m_started) {
         m_started = true;
         FormActivate();
     }

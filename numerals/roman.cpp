@@ -1,5 +1,7 @@
 #include "numerals/roman.h"
 
+#include "numerals/primitives.h"
+
 namespace numerals {
 
 namespace {
@@ -30,6 +32,8 @@ void AppendRomanDigit(std::u16string &text, int digit, char16_t one, char16_t fi
 std::u16string RomanNumeral(int n)
 {
     std::u16string text;
+    if (n < kSmallestNumber || n > kLargestNumber)
+        return text;
     if (n <= 4999) {
         text.append(static_cast<std::size_t>(n / 1000), u'M');
     } else {

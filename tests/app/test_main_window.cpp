@@ -5,6 +5,7 @@
 #include "app/row_table.h"
 #include "app/spin_button.h"
 
+#include <QFontDatabase>
 #include <QTabWidget>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void captions();
     void startingValue_data();
     void startingValue();
+    void startsWhenShownWithoutActivation();
     void typing_data();
     void typing();
     void spinButton_data();
@@ -143,6 +145,17 @@ void TestMainWindow::startingValue()
     QCOMPARE(started.message(), message);
     if (!message.isEmpty())
         QCOMPARE(PanelCodes(started, "P6"), QList<int>{'-'});
+}
+
+void TestMainWindow::startsWhenShownWithoutActivation()
+{
+    // As under X11 without a window manager: shown, never activated.
+    Tquelt window([] { return kTestDate; });
+    window.show();
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("ze1"))->text(), QStringLiteral("45292"));
+    for (const resources::FontSlot &slot : window.numeralFonts().Slots())
+        QVERIFY2(slot.registered || QFontDatabase::families().contains(QString::fromLatin1(slot.family)), slot.family);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("l2"))->text(), QStringLiteral("XLV'MCCXCII"));
 }
 
 void TestMainWindow::typing_data()

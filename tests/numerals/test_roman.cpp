@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestRoman : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ void TestRoman::romanNumeral_data()
         {5999, "V'MCMXCIX"}, {6000, "VI'M"}, {9000, "IX'M"}, {9999, "IX'MCMXCIX"}, {10000, "X'M"},
         {12345, "XII'MCCCXLV"}, {15000, "XV'M"}, {40000, "XL'M"}, {45292, "XLV'MCCXCII"},
         {49999, "XLIX'MCMXCIX"}, {50000, "L'M"}, {79999, "LXXIX'MCMXCIX"},
+        // Outside the rows' range there is no numeral to write, whatever the int.
+        {-1, ""}, {80000, ""}, {std::numeric_limits<int>::min(), ""}, {std::numeric_limits<int>::max(), ""},
     };
     for (const auto &[n, roman] : cases)
         QTest::addRow("%d", n) << n << QString::fromLatin1(roman);

@@ -42,6 +42,7 @@ private slots:
     void scripts_data();
     void scripts();
     void startUp();
+    void refusesMalformedActions();
 };
 
 void TestProbe::scripts_data()
@@ -115,6 +116,31 @@ void TestProbe::startUp()
     QCOMPARE(fonts.size(), 4);
     for (const QJsonValue &slot : fonts)
         QVERIFY(slot.toObject().value("registered").toBool());
+}
+
+void TestProbe::refusesMalformedActions()
+{
+    // Each refused line gives an error line; the last line shows the window as it was.
+    const QList<QByteArray> malformed{
+        R"({"repaint": "PB3"})",  R"({"repaint": "l2"})",    R"({"repaint": 7})",
+        R"({"close": false})",    R"({"type": 5})",          R"({"spin": "sideways"})",
+        R"({"tab": 3})",          R"({"tab": "2"})",         R"({"shot": "/nonexistent/dir/shot.png"})",
+        R"({"type": "1", "spin": "up"})", R"({"jump": 1})",  R"([1, 2])",
+        "not json",
+    };
+    QList<QByteArray> lines{R"({"type": "1984"})"};
+    lines += malformed;
+    lines += R"({"type": "1984"})";  // the same text again: the state after it is the state before
+
+    const QList<QJsonObject> states = RunProbeLines(lines, {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
+    QCOMPARE(states.size(), lines.size() + 1);
+    for (qsizetype i = 0; i < malformed.size(); ++i) {
+        const QJsonObject &line = states.at(i + 2);
+        QVERIFY2(!line.value("error").toString().isEmpty(), malformed.at(i).constData());
+        QCOMPARE(line.value("action").toString(), QString::fromUtf8(malformed.at(i)));
+    }
+    QCOMPARE(states.last(), states.at(1));
+    QVERIFY(!states.last().contains("closed"));
 }
 
 QTEST_GUILESS_MAIN(TestProbe)

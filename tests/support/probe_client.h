@@ -15,16 +15,16 @@ inline QString ProbePath()
     return QStringLiteral(XANTIRA_PROBE);
 }
 
-// The state lines of one probe run: the first is the state after start-up,
-// then one per action.
-inline QList<QJsonObject> RunProbe(const QList<QJsonObject> &actions, const QStringList &arguments = {})
+// The lines one probe run prints for the given input lines: the state after
+// start-up, then one line per action (its state, or its error).
+inline QList<QJsonObject> RunProbeLines(const QList<QByteArray> &lines, const QStringList &arguments = {})
 {
     QProcess probe;
     probe.start(ProbePath(), arguments);
     if (!probe.waitForStarted())
         return {};
-    for (const QJsonObject &action : actions)
-        probe.write(QJsonDocument(action).toJson(QJsonDocument::Compact) + '\n');
+    for (const QByteArray &line : lines)
+        probe.write(line + '\n');
     probe.closeWriteChannel();
     if (!probe.waitForFinished(60000))
         probe.kill();
@@ -35,6 +35,14 @@ inline QList<QJsonObject> RunProbe(const QList<QJsonObject> &actions, const QStr
             states.append(QJsonDocument::fromJson(line).object());
     }
     return states;
+}
+
+inline QList<QJsonObject> RunProbe(const QList<QJsonObject> &actions, const QStringList &arguments = {})
+{
+    QList<QByteArray> lines;
+    for (const QJsonObject &action : actions)
+        lines.append(QJsonDocument(action).toJson(QJsonDocument::Compact));
+    return RunProbeLines(lines, arguments);
 }
 
 // The codes a row's panel shows in a state line.

@@ -20,8 +20,7 @@ StartedWindow::StartedWindow(Tquelt::DateSource today)
     : window(std::make_unique<Tquelt>(std::move(today)))
 {
     window->show();
-    window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window.get());
+    (void)QTest::qWaitForWindowExposed(window.get());
     Settle();
 }
 

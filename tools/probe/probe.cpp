@@ -6,6 +6,8 @@
 //
 // Actions: {"type": TEXT}, {"spin": "up"|"down"}, {"tab": 1|2},
 // {"repaint": "PB1"|"PB2"|"PB7"|"PB9"}, {"shot": PATH}, {"close": true}.
+// An action it does not understand, or cannot carry out, changes nothing:
+// the line printed for it is {"error": REASON, "action": LINE}.
 // Option: --date YYYY-MM-DD fixes the local date of the start-up steps.
 
 #include "app/glyph_panel.h"
@@ -25,6 +27,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
@@ -94,25 +98,50 @@ void Spin(Tquelt &window, const QString &half)
     QTest::mouseClick(half == u"up" ? static_cast<QWidget *>(button->upHalf()) : button->downHalf(), Qt::LeftButton);
 }
 
-// Carries out one action; false when it is not understood.
-bool Perform(const StartedWindow &started, const QJsonObject &action, bool &closed)
+bool IsOneOf(const QJsonValue &value, std::initializer_list<QJsonValue> allowed)
 {
+    return std::ranges::find(allowed, value) != allowed.end();
+}
+
+// Carries out one action. An action that is not understood changes nothing
+// and gives the reason instead.
+QString Perform(const StartedWindow &started, const QJsonObject &action, bool &closed)
+{
+    if (action.size() != 1)
+        return QStringLiteral("an action is an object with exactly one key");
     Tquelt &window = *started.window;
-    if (action.contains("type"))
-        started.type(action.value("type").toString());
-    else if (action.contains("spin"))
-        Spin(window, action.value("spin").toString());
-    else if (action.contains("tab"))
-        Child<QTabWidget>(window, "PG1")->setCurrentIndex(action.value("tab").toInt() - 1);
-    else if (action.contains("repaint"))
-        Child<PaintBox>(window, action.value("repaint").toString().toLatin1().constData())->repaint();
-    else if (action.contains("shot"))
-        window.screen()->grabWindow(window.winId()).save(action.value("shot").toString());
-    else if (action.contains("close"))
+    const QString key = action.begin().key();
+    const QJsonValue value = action.begin().value();
+    if (key == u"type") {
+        if (!value.isString())
+            return QStringLiteral("\"type\" wants a text");
+        started.type(value.toString());
+    } else if (key == u"spin") {
+        if (!IsOneOf(value, {QStringLiteral("up"), QStringLiteral("down")}))
+            return QStringLiteral("\"spin\" wants \"up\" or \"down\"");
+        Spin(window, value.toString());
+    } else if (key == u"tab") {
+        if (!IsOneOf(value, {1, 2}))
+            return QStringLiteral("\"tab\" wants 1 or 2");
+        Child<QTabWidget>(window, "PG1")->setCurrentIndex(value.toInt() - 1);
+    } else if (key == u"repaint") {
+        auto *box = value.isString() ? window.findChild<PaintBox *>(value.toString()) : nullptr;
+        if (!box)
+            return QStringLiteral("\"repaint\" wants a picture row: \"PB1\", \"PB2\", \"PB7\" or \"PB9\"");
+        box->repaint();
+    } else if (key == u"shot") {
+        if (!value.isString() || value.toString().isEmpty())
+            return QStringLiteral("\"shot\" wants a file path");
+        if (!window.screen()->grabWindow(window.winId()).save(value.toString()))
+            return QStringLiteral("cannot write the shot to ") + value.toString();
+    } else if (key == u"close") {
+        if (value != QJsonValue(true))
+            return QStringLiteral("\"close\" wants true");
         closed = window.close();
-    else
-        return false;
-    return true;
+    } else {
+        return QStringLiteral("unknown action \"") + key + u'"';
+    }
+    return {};
 }
 
 } // namespace
@@ -145,11 +174,12 @@ int main(int argc, char *argv[])
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
-        QJsonParseError error;
-        const QJsonDocument action = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-        if (!action.isObject() || !Perform(started, action.object(), closed)) {
-            std::cerr << "xantira-probe: not an action: " << line << std::endl;
-            return 2;
+        const QJsonDocument action = QJsonDocument::fromJson(QByteArray::fromStdString(line));
+        const QString error = action.isObject() ? Perform(started, action.object(), closed)
+                                                : QStringLiteral("not a JSON object");
+        if (!error.isEmpty()) {
+            Print(QJsonObject{{"error", error}, {"action", QString::fromStdString(line)}});
+            continue;
         }
         Settle();
         Print(State(window, closed));
