@@ -1,16 +1,64 @@
 #include "app/glyph_panel.h"
 
+#include "resources/log.h"
+#include "resources/numeral_fonts.h"
+
 #include <QEvent>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
-
-#include <algorithm>
+#include <QPainterPath>
 
 namespace {
 
 // Codes are looked up and measured in slices, so that a text far longer than
 // the panel costs only the slices that can be seen.
 constexpr qsizetype kSlice = 64;
+
+// Outlines thickened by this share of the pixel size look as bold as the
+// faces the font engine thickens itself.
+constexpr qreal kBoldStrokePerPixel = 1.0 / 24;
+
+// A font engine is costly to find and make: one is made per family and
+// weight, and the other sizes are derived from it.
+class RawFontCache
+{
+public:
+    QRawFont fontFor(const QFont &font)
+    {
+        const Key key{font.family(), font.bold(), font.pixelSize()};
+        if (const auto found = m_sized.constFind(key); found != m_sized.cend())
+            return *found;
+        const Key baseKey{key.family, key.bold, 0};
+        auto base = m_sized.find(baseKey);
+        if (base == m_sized.end())
+            base = m_sized.insert(baseKey, QRawFont::fromFont(font));
+        QRawFont sized = *base;
+        sized.setPixelSize(key.pixelSize);
+        m_sized.insert(key, sized);
+        return sized;
+    }
+
+    void clear() { m_sized.clear(); }
+
+private:
+    struct Key {
+        QString family;
+        bool bold = false;
+        int pixelSize = 0;
+
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.family, key.bold, key.pixelSize); }
+    };
+    QHash<Key, QRawFont> m_sized;
+};
+
+RawFontCache &Fonts()
+{
+    static RawFontCache cache;
+    return cache;
+}
 
 } // namespace
 
@@ -19,6 +67,11 @@ GlyphPanel::GlyphPanel(QWidget *parent)
     , m_text(u"-")
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Fonts added or removed while the program runs can change what a family resolves to.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+        Fonts().clear();
+        forgetFont();
+    });
 }
 
 void GlyphPanel::setGlyphText(numerals::GlyphText text)
@@ -32,27 +85,56 @@ void GlyphPanel::setGlyphText(numerals::GlyphText text)
 void GlyphPanel::changeEvent(QEvent *event)
 {
     // The font is resolved when it is next drawn: a panel's font is set more
-    // than once while the window is built, and resolving it is not cheap.
-    if (event->type() == QEvent::FontChange) {
-        m_rawFont = QRawFont();
-        update();
-    }
+    // than once while the window is built.
+    if (event->type() == QEvent::FontChange)
+        forgetFont();
     QWidget::changeEvent(event);
+}
+
+void GlyphPanel::forgetFont()
+{
+    m_resolved = false;
+    update();
+}
+
+void GlyphPanel::resolveFont()
+{
+    m_resolved = true;
+    m_syntheticBold = false;
+    const QFont wanted = font();
+    m_rawFont = Fonts().fontFor(wanted);
+    if (!resources::IsEmbeddedFamily(wanted.family())
+        || m_rawFont.familyName().compare(wanted.family(), Qt::CaseInsensitive) == 0)
+        return;
+
+    // The family is not available by name: another family would show the
+    // private codes as letters of its own.
+    m_rawFont = resources::EmbeddedRawFont(wanted.family(), wanted.pixelSize());
+    m_syntheticBold = wanted.bold();
+    if (m_rawFont.isValid())
+        return;
+    qCWarning(lcResources) << "no way to draw the family" << wanted.family() << "- its rows stay blank";
+    emit glyphsUnavailable(wanted.family());
 }
 
 void GlyphPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (!m_resolved)
+        resolveFont();
     if (!m_rawFont.isValid())
-        m_rawFont = QRawFont::fromFont(font());
+        return;
 
+    const qreal boldStroke = m_syntheticBold ? m_rawFont.pixelSize() * kBoldStrokePerPixel : 0;
+    painter.setPen(QPen(Qt::black, boldStroke));
+    painter.setBrush(Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
     const qreal baseline = (height() - m_rawFont.ascent() - m_rawFont.descent()) / 2 + m_rawFont.ascent();
     QPointF pen(0, baseline);
     const QStringView codes(m_text.data(), qsizetype(m_text.size()));
     for (qsizetype from = 0; from < codes.size() && pen.x() < width(); from += kSlice) {
-        const QStringView slice = codes.mid(from, kSlice);
-        const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(slice.toString());
+        const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(codes.mid(from, kSlice).toString());
         const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs);
         QList<QPointF> positions;
         positions.reserve(glyphs.size());
@@ -60,11 +142,18 @@ void GlyphPanel::paintEvent(QPaintEvent *)
             positions.append(pen);
             pen.rx() += advance.x();
         }
+        if (m_syntheticBold) {
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                QPainterPath outline = m_rawFont.pathForGlyph(glyphs[i]).translated(positions[i] + QPointF(boldStroke / 2, -boldStroke / 2));
+                outline.setFillRule(Qt::WindingFill);  // as the font engine fills overlapping contours
+                painter.drawPath(outline);
+            }
+            continue;
+        }
         QGlyphRun run;
         run.setRawFont(m_rawFont);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        painter.setPen(Qt::black);
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 }

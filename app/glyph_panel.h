@@ -1,6 +1,8 @@
 // A value panel: shows a glyph text on one line in its font, each 16-bit code
 // looked up directly in the font's character map, so that no code is treated
-// as a control or formatting character.
+// as a control or formatting character. When one of the program's numeral
+// families is not available by name, the panel draws from the font data the
+// program carries; only when that fails too does it stay blank.
 #pragma once
 
 #include "numerals/primitives.h"
@@ -19,11 +21,20 @@ public:
     // Replaces the text; nothing happens when it is the text already shown.
     void setGlyphText(numerals::GlyphText text);
 
+signals:
+    // Neither the family by name nor the embedded data can draw this panel.
+    void glyphsUnavailable(const QString &family);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void resolveFont();
+    void forgetFont();
+
     numerals::GlyphText m_text;
     QRawFont m_rawFont;
+    bool m_resolved = false;
+    bool m_syntheticBold = false;  // the embedded data has no bold face: thicken the outlines
 };

@@ -54,6 +54,12 @@ InputBar::InputBar(QWidget *parent)
     m_message->setTextFormat(Qt::PlainText);
     m_message->move(kMessageLine);
 
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setGeometry(kNoticeLine);
+    m_notice->hide();
+
     m_holderLabel = new QLabel(this);
     m_holderLabel->setObjectName(QStringLiteral("zI2"));
     m_holderLabel->move(kImageHolder);
@@ -80,6 +86,12 @@ void InputBar::setMessage(const QString &text)
         return;
     m_message->setText(text);
     m_message->adjustSize();
+}
+
+void InputBar::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->show();
 }
 
 pictures::ImageHolder &InputBar::imageHolder()

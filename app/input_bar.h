@@ -27,6 +27,8 @@ public:
     // Writing the text the box already holds changes nothing and fires no event.
     void writeText(const QString &text);
     void setMessage(const QString &text);
+    // A line beside the message line for what keeps rows from being drawn.
+    void showNotice(const QString &text);
 
     // The hidden holder that every numeral image passes through on its way into a strip.
     pictures::ImageHolder &imageHolder();
@@ -37,6 +39,7 @@ private:
     QLineEdit *m_input = nullptr;
     SpinButton *m_spinButton = nullptr;
     QLabel *m_message = nullptr;
+    QLabel *m_notice = nullptr;
     QLabel *m_holderLabel = nullptr;
     std::unique_ptr<LabelHolder> m_holder;
 };

@@ -4,6 +4,7 @@
 #include "app/paint_box.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
+#include "resources/numeral_fonts.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -133,6 +134,7 @@ QWidget *NumeralSheets::buildValueControl(QWidget *strip, const RowSpec &row, co
         auto *panel = new GlyphPanel(strip);
         panel->setFont(WindowFont(*this, row.font.height, row.font.bold));
         panel->setGeometry(area);
+        connect(panel, &GlyphPanel::glyphsUnavailable, this, &NumeralSheets::numeralFontUnavailable);
         return panel;
     }
     case RowKind::RomanLabel:
@@ -179,7 +181,10 @@ void NumeralSheets::applyRowFonts(const QStringList &installedFamilies)
             continue;
         QWidget *panel = valueControl(row);
         QFont font = panel->font();
-        font.setFamily(SystemFamily(QString::fromLatin1(row.font.family), installedFamilies));
+        // A numeral family keeps its name even when it is missing: the panel
+        // then draws from the program's own data instead of another family.
+        const QString family = QString::fromLatin1(row.font.family);
+        font.setFamily(resources::IsEmbeddedFamily(family) ? family : SystemFamily(family, installedFamilies));
         panel->setFont(font);
     }
 }

@@ -34,6 +34,8 @@ public:
 signals:
     // The platform repaints a picture row: its drawing is wanted now.
     void pictureRowPaint(const app::RowSpec &row);
+    // A numeral family can be drawn neither by name nor from the program's data.
+    void numeralFontUnavailable(const QString &family);
 
 private:
     void buildSheet(int tab);

@@ -17,6 +17,7 @@ inline constexpr QRect kInputBox(80, 10, 113, 22);
 inline constexpr QRect kSpinButton(200, 4, 20, 32);
 inline constexpr QPoint kMessageLine(248, 12);
 inline constexpr QPoint kImageHolder(552, 32);
+inline constexpr QRect kNoticeLine(660, 12, 440, 16);
 
 // The tab sheets above it, each two columns of rows below an optional
 // full-width row.

@@ -5,12 +5,54 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
+
+#include <algorithm>
 
 namespace resources {
 
-NumeralFonts::NumeralFonts()
-    : m_slots{{{"Selko08", "selko08"}, {"Selko08b", "selko08b"}, {"Selko08c", "selko08c"}, {"Selko08d", "selko08d"}}}
+namespace {
+
+constexpr std::array<FontSlot, 4> kSlots{
+    {{"Selko08", "selko08"}, {"Selko08b", "selko08b"}, {"Selko08c", "selko08c"}, {"Selko08d", "selko08d"}}};
+
+const FontSlot *SlotOf(QStringView family)
 {
+    const auto slot = std::ranges::find_if(
+        kSlots, [family](const FontSlot &s) { return family.compare(QLatin1StringView(s.family), Qt::CaseInsensitive) == 0; });
+    return slot == kSlots.end() ? nullptr : &*slot;
+}
+
+} // namespace
+
+NumeralFonts::NumeralFonts()
+    : m_slots(kSlots)
+{
+}
+
+bool IsEmbeddedFamily(QStringView family)
+{
+    return SlotOf(family) != nullptr;
+}
+
+QRawFont EmbeddedRawFont(QStringView family, int pixelSize)
+{
+    static QHash<std::pair<QString, int>, QRawFont> loaded;
+    const FontSlot *slot = SlotOf(family);
+    if (!slot)
+        return {};
+    const std::pair key(QString::fromLatin1(slot->family), pixelSize);
+    if (const auto found = loaded.constFind(key); found != loaded.cend())
+        return *found;
+
+    QRawFont font;
+    QFile file(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
+    if (file.open(QIODevice::ReadOnly))
+        font.loadFromData(file.readAll(), pixelSize, QFont::PreferDefaultHinting);
+    if (!font.isValid())
+        qCWarning(lcResources) << "cannot load the embedded font" << key.first << "for drawing";
+    loaded.insert(key, font);
+    return font;
 }
 
 void NumeralFonts::RegisterMissing(const QStringList &installedFamilies)

@@ -2,6 +2,7 @@
 // the system does not already provide them, and removed again at close.
 #pragma once
 
+#include <QRawFont>
 #include <QStringList>
 #include <QStringView>
 
@@ -40,5 +41,14 @@ public:
 private:
     std::array<FontSlot, 4> m_slots;
 };
+
+// Whether family is one of the four numeral fonts the program carries.
+bool IsEmbeddedFamily(QStringView family);
+
+// The embedded numeral font of that family at that pixel size, read straight
+// from the program's own data, for drawing where the family is not available
+// by name. One raw font per family and size, shared; invalid when family is
+// not embedded or its data cannot be loaded.
+QRawFont EmbeddedRawFont(QStringView family, int pixelSize);
 
 } // namespace resources

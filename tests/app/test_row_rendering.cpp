@@ -7,6 +7,7 @@
 #include "app/glyph_panel.h"
 #include "app/row_table.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -43,6 +44,7 @@ private slots:
     void digitsLookDifferent();
     void morseDotAndDash();
     void longTextIsCut();
+    void drawsFromEmbeddedDataWhenFamilyIsMissing();
 };
 
 void TestRowRendering::everyCodeDrawsInk_data()
@@ -109,6 +111,38 @@ void TestRowRendering::longTextIsCut()
     auto *arabic = started.child<GlyphPanel>(QStringLiteral("P6"));
     const numerals::GlyphText digits(1'000'000, u';');
     QVERIFY(HasInk(Render(*arabic, digits)));
+}
+
+// Share of pixels whose grey differs by more than a quarter of the range.
+double DifferingShare(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+    }
+    return double(differing) / (a.width() * a.height());
+}
+
+void TestRowRendering::drawsFromEmbeddedDataWhenFamilyIsMissing()
+{
+    StartedWindow started;
+    started.type(QStringLiteral("24686"));
+    QList<std::pair<const app::RowSpec *, QImage>> registered;
+    for (const app::RowSpec &row : app::Rows()) {
+        if (row.kind == app::RowKind::Panel)
+            registered.append({&row, started.child(QString::fromLatin1(row.control))->grab().toImage()});
+    }
+
+    // As where the platform refuses application fonts: the families are not there by name.
+    QFontDatabase::removeAllApplicationFonts();
+    for (const auto &[row, expected] : registered) {
+        const QImage drawn = started.child(QString::fromLatin1(row->control))->grab().toImage();
+        QCOMPARE(drawn.size(), expected.size());
+        // Bold rows are thickened by the panel instead of the font engine: only their edges may differ.
+        const double allowed = row->font.bold ? 0.025 : 0.0;
+        QVERIFY2(DifferingShare(drawn, expected) <= allowed, row->control);
+    }
 }
 
 QTEST_MAIN(TestRowRendering)
