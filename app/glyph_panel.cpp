@@ -1,9 +1,9 @@
 #include "app/glyph_panel.h"
 
-#include "resources/log.h"
 #include "resources/numeral_fonts.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
@@ -35,7 +35,8 @@ public:
         if (base == m_sized.end())
             base = m_sized.insert(baseKey, QRawFont::fromFont(font));
         QRawFont sized = *base;
-        sized.setPixelSize(key.pixelSize);
+        if (sized.isValid())
+            sized.setPixelSize(key.pixelSize);
         m_sized.insert(key, sized);
         return sized;
     }
@@ -103,18 +104,17 @@ void GlyphPanel::resolveFont()
     m_syntheticBold = false;
     const QFont wanted = font();
     m_rawFont = Fonts().fontFor(wanted);
-    if (!resources::IsEmbeddedFamily(wanted.family())
-        || m_rawFont.familyName().compare(wanted.family(), Qt::CaseInsensitive) == 0)
+    // QFontInfo rather than the raw font's family: an engine of no family has an empty name list.
+    const bool foundByName = QFontInfo(wanted).family().compare(wanted.family(), Qt::CaseInsensitive) == 0;
+    if (foundByName || !resources::IsEmbeddedFamily(wanted.family()))
         return;
 
     // The family is not available by name: another family would show the
     // private codes as letters of its own.
     m_rawFont = resources::EmbeddedRawFont(wanted.family(), wanted.pixelSize());
     m_syntheticBold = wanted.bold();
-    if (m_rawFont.isValid())
-        return;
-    qCWarning(lcResources) << "no way to draw the family" << wanted.family() << "- its rows stay blank";
-    emit glyphsUnavailable(wanted.family());
+    if (!m_rawFont.isValid())
+        emit glyphsUnavailable(wanted.family());
 }
 
 void GlyphPanel::paintEvent(QPaintEvent *)

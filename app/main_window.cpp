@@ -46,8 +46,8 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     connect(m_sheets, &NumeralSheets::pictureRowPaint, this, &Tquelt::paintRow);
 
     m_inputBar = new InputBar(this);
-    connect(m_sheets, &NumeralSheets::numeralFontUnavailable, this, [this](const QString &family) {
-        m_inputBar->showNotice(QStringLiteral("Шрифт цифр %1 не загружен: его ряды оставлены пустыми").arg(family));
+    connect(m_sheets, &NumeralSheets::numeralFontUnavailable, this, [this] {
+        m_inputBar->showNotice(QStringLiteral("Шрифты цифр не удалось загрузить: их ряды оставлены пустыми"));
     });
     connect(m_inputBar->input(), &QLineEdit::textChanged, this, &Tquelt::ze1Change);
     connect(m_inputBar->spinButton(), &SpinButton::upClick, this, &Tquelt::SpinButton1UpClick);

@@ -135,7 +135,10 @@ static_assert(AllDistinct([](const RowSpec &a, const RowSpec &b) { return Same(a
 static_assert(AllDistinct([](const RowSpec &a, const RowSpec &b) { return Same(a.control, b.control); }),
               "value controls are unique");
 static_assert(AllDistinct(SamePlace), "no two rows share a place");
+// The sanitizers keep GCC from folding a function's address against null.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(std::ranges::all_of(kRowTable, HasItsFiller), "every text row has a converter, every paint box a composer");
+#endif
 static_assert(AheadRowsComeFirst(), "the rows painted ahead of the text refresh open the table");
 
 } // namespace

@@ -43,6 +43,7 @@ private slots:
     void scripts();
     void startUp();
     void refusesMalformedActions();
+    void blankRowsAndNoticeWhereNoFontCanDraw();
 };
 
 void TestProbe::scripts_data()
@@ -110,6 +111,7 @@ void TestProbe::startUp()
     QCOMPARE(state.value("ze1").toString(), QStringLiteral("45292"));
     QCOMPARE(state.value("l2").toString(), QStringLiteral("XLV'MCCXCII"));
     QCOMPARE(state.value("tab").toInt(), 1);
+    QCOMPARE(state.value("notice").toString(), QString());
     QCOMPARE(state.value("rows").toObject().size(), 53);
     QCOMPARE(state.value("pictures").toObject().keys(), (QStringList{"PB1", "PB2", "PB7", "PB9"}));
     const QJsonArray fonts = state.value("fonts").toArray();
@@ -141,6 +143,19 @@ void TestProbe::refusesMalformedActions()
     }
     QCOMPARE(states.last(), states.at(1));
     QVERIFY(!states.last().contains("closed"));
+}
+
+void TestProbe::blankRowsAndNoticeWhereNoFontCanDraw()
+{
+    // This platform can neither register fonts nor load them from data.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    const QList<QJsonObject> states = RunProbe({}, {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
+    qputenv("QT_QPA_PLATFORM", platform);
+
+    QCOMPARE(states.size(), 1);
+    QVERIFY(!states.first().value("notice").toString().isEmpty());
+    QCOMPARE(states.first().value("ze1").toString(), QStringLiteral("45292"));
 }
 
 QTEST_GUILESS_MAIN(TestProbe)

@@ -81,6 +81,7 @@ QJsonObject State(const Tquelt &window, bool closed)
         {"rows", rows},
         {"pictures", pictureRows},
         {"fonts", fonts},
+        {"notice", Child<QLabel>(window, "notice")->isHidden() ? QString() : Child<QLabel>(window, "notice")->text()},
     };
     if (closed)
         state.insert("closed", true);
