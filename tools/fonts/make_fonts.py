@@ -52,6 +52,14 @@ ROW_SCALE = {
     "kanji": 0.82,
     "suzhou": 0.82,
     "mayascript": 1.35,
+    "himyaritic": 0.9,
+}
+
+# Rows whose longest numerals must still fit their panel: their signs keep this
+# much space on each side instead of the source font's own side bearings.
+ROW_SIDE_BEARING = {
+    "himyaritic": 60,
+    "egyptian": 80,
 }
 
 # Signs scaled one by one to an ink height, because the source draws them at
@@ -96,7 +104,7 @@ NAMED_SIGNS = {
 }
 
 MANCHU_ROW = "manchu"
-MANCHU_SCALE = 0.70          # of the source em, so the longest word fits the row height
+MANCHU_SCALE = 0.64          # of the source em, so the longest numeral fits the panel
 MANCHU_RAISE = 390           # the words lie on their side: lift them onto the baseline
 HEBREW_ROW = "hebrew"
 
@@ -200,11 +208,11 @@ def hebrew_group(sources, row):
     return row_sequence(letters)
 
 
-def himyaritic_ten_thousand(sources):
+def himyaritic_ten_thousand(sources, factor):
     """No sign is attested: the ten (ayn) set inside the thousand (alef), fused into one."""
     font_ref = "NotoSansOldSouthArabian-Regular.ttf"
-    alef = sources.glyph(font_ref, 0x10A71)
-    ayn = sources.glyph(font_ref, 0x10A72, 0.55)
+    alef = sources.glyph(font_ref, 0x10A71, factor)
+    ayn = sources.glyph(font_ref, 0x10A72, 0.55 * factor)
     a, b = bounds(alef.outline), bounds(ayn.outline)
     centre_x, centre_y = (a[0] + a[2]) / 2, a[1] + (a[3] - a[1]) * 0.30
     ayn_outline = move(ayn.outline, centre_x - (b[0] + b[2]) / 2, centre_y - (b[1] + b[3]) / 2)
@@ -280,8 +288,16 @@ def raw_sign(sources, family, code, row):
         return filler(sources, code)
     if code == 32:
         return Glyph([], BLANK_WIDTH)
+    row_id = row["rows"].split(";")[0].strip()
+    glyph = row_sign(sources, family, code, row)
+    if row_id in ROW_SIDE_BEARING:
+        return with_side_bearings(glyph.outline, ROW_SIDE_BEARING[row_id])
+    return glyph
+
+
+def row_sign(sources, family, code, row):
     if row["rows"] == "himyaritic" and row["unicode"] == "none":
-        return himyaritic_ten_thousand(sources)
+        return himyaritic_ten_thousand(sources, ROW_SCALE["himyaritic"])
     drawn_row = row["rows"].split(";")[0] in DRAWN_ROWS
     if row["unicode"] == "none" or row["font_file"] in DRAWN_INSTEAD_OF or drawn_row:
         return drawn_sign(row)
