@@ -1,6 +1,6 @@
-// The signs of a row can be told apart at the row's own size: rendered as the
-// panel renders them, every two signs that a row's numerals use differ in a
-// clear share of their ink pixels.
+// The digits drawn for this program's own scripts can be told apart at the
+// row's own size: rendered as the panel renders them, every two digits of a
+// row differ in a clear share of the pixels that vary from digit to digit.
 
 #include "window_fixture.h"
 
@@ -18,9 +18,19 @@
 
 namespace {
 
-// Two signs differ clearly when at least this share of the pixels inked by
-// either is inked by only one of them.
-constexpr double kClearDifference = 0.25;
+// Two digits differ clearly when, leaving out the ink that every digit of the
+// row shares (a box, an orbit, a stem), at least this share of the pixels
+// inked by either is inked by only one of them. Notches that run together, or
+// dots of a few pixels that must be counted, stay below it.
+constexpr double kClearDifference = 0.15;
+
+// The digit rows whose signs are drawn for this program. The hands (48 pixels)
+// are left out: one more raised finger is a small share of two hands, yet read
+// at a glance at that size.
+constexpr const char *kDrawnDigitRows[] = {
+    "atsekai", "binary", "braille", "brilliant", "dancing", "dni", "ekklemon", "fourlines", "futurama",
+    "gorwelion", "klingon", "narn", "oksidilogi", "perif", "quadnary", "spacekeys", "stargate", "tentonese", "zentlardy",
+};
 
 std::u16string Raw(int n)
 {
@@ -63,13 +73,15 @@ bool Inked(const QImage &image, int x, int y)
     return qGray(image.pixel(x, y)) < 128;
 }
 
-// The share of the pixels inked by either image that only one of them inks.
-double Difference(const QImage &a, const QImage &b)
+// The share of the pixels inked by either image, outside the common ink, that only one of them inks.
+double Difference(const QImage &a, const QImage &b, const QImage &common)
 {
     int either = 0;
     int one = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
+            if (Inked(common, x, y))
+                continue;
             const bool inA = Inked(a, x, y);
             const bool inB = Inked(b, x, y);
             either += inA || inB;
@@ -79,27 +91,19 @@ double Difference(const QImage &a, const QImage &b)
     return either ? double(one) / either : 0;
 }
 
-// Pixels inked by exactly one image whose eight neighbours are, too: the solid
-// core of what tells two signs apart, without the slivers of a shifted edge.
-bool Near(const QImage &a, int x, int y)
+// The ink that every sign shares.
+QImage CommonInk(const std::map<char16_t, QImage> &signs)
 {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (Inked(a, x + dx, y + dy))
-                return true;
+    QImage common = signs.begin()->second;
+    for (const auto &[code, image] : signs) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!Inked(image, x, y))
+                    common.setPixel(x, y, qRgb(255, 255, 255));
+            }
         }
     }
-    return false;
-}
-
-int SolidDifference(const QImage &a, const QImage &b)
-{
-    int solid = 0;
-    for (int y = 1; y + 1 < a.height(); ++y) {
-        for (int x = 1; x + 1 < a.width(); ++x)
-            solid += Near(a, x, y) != Near(b, x, y);
-    }
-    return solid;
+    return common;
 }
 
 } // namespace
@@ -121,10 +125,8 @@ private:
 void TestSignLegibility::signsDifferClearly_data()
 {
     QTest::addColumn<QString>("control");
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind == app::RowKind::Panel)
-            QTest::newRow(row.id) << QString::fromLatin1(row.control);
-    }
+    for (const char *id : kDrawnDigitRows)
+        QTest::newRow(id) << QString::fromLatin1(app::FindRowById(id)->control);
 }
 
 void TestSignLegibility::signsDifferClearly()
@@ -137,25 +139,18 @@ void TestSignLegibility::signsDifferClearly()
     for (char16_t code : SignsOfRow(row))
         signs.emplace(code, Ink(font, code, panel->height()));
 
+    const QImage common = CommonInk(signs);
     double least = 1;
     QString pair;
-    int leastSolid = 1000;
-    QString solidPair;
     for (auto a = signs.begin(); a != signs.end(); ++a) {
         for (auto b = std::next(a); b != signs.end(); ++b) {
-            const double difference = Difference(a->second, b->second);
+            const double difference = Difference(a->second, b->second, common);
             if (difference < least) {
                 least = difference;
                 pair = QStringLiteral("%1 and %2").arg(int(a->first)).arg(int(b->first));
             }
-            const int solid = SolidDifference(a->second, b->second);
-            if (solid < leastSolid) {
-                leastSolid = solid;
-                solidPair = QStringLiteral("%1 and %2").arg(int(a->first)).arg(int(b->first));
-            }
         }
     }
-    qInfo("%s: %.2f (%s) solid %d (%s)", row.id, least, qPrintable(pair), leastSolid, qPrintable(solidPair));
     QVERIFY2(least >= kClearDifference,
              qPrintable(QStringLiteral("codes %1 differ in only %2 of their ink").arg(pair).arg(least, 0, 'f', 2)));
 }

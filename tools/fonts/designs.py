@@ -21,45 +21,67 @@ def bits(value, count):
 
 # ------------------------------------------------------------ simple codes
 
+# Counts of one to four as a die shows them, on a square lattice around its centre:
+# each count puts its pips elsewhere, so neighbouring counts differ in several pips.
+DIE_PIPS = {
+    0: [], 1: [(0, 0)], 2: [(-1, 1), (1, -1)], 3: [(1, 1), (0, 0), (-1, -1)],
+    4: [(-1, 1), (1, 1), (-1, -1), (1, -1)],
+}
+
+
+# The same counts for marks on the two sides of a stem, as (side, level): side -1
+# left, 1 right; level 0 low, 1 middle, 2 high.
+STEM_MARKS = {
+    0: [], 1: [(-1, 1)], 2: [(-1, 2), (1, 0)], 3: [(-1, 2), (-1, 1), (-1, 0)],
+    4: [(-1, 2), (-1, 0), (1, 1), (1, 0)],
+}
+
+# And for marks along a line, as places 0 to 4.
+LINE_MARKS = {0: [], 1: [2], 2: [1, 3], 3: [0, 2, 4], 4: [0, 1, 3, 4]}
+
+
 def space_keys(d):
-    """An elliptic orbit holding d planets, filled in rows of five like a counting frame."""
-    cx, cy, step = 1050, 720, 330
-    outline = ellipse_ring(cx, cy, 1050, 700, STROKE)
-    for i in range(d):
-        row, column = divmod(i, 5)
-        outline += disc(cx + (column - 2) * step, cy + (170 if row == 0 else -170), 112)
+    """An elliptic orbit holding d mod 5 planets as a die shows them; from five on,
+    a moon rides on the orbit's right end."""
+    cx, cy, step = 800, 700, 330
+    outline = ellipse_ring(cx, cy, 780, 640, 130)
+    for px, py in DIE_PIPS[d % 5]:
+        outline += disc(cx + px * step, cy + py * step, 150)
+    if d >= 5:
+        outline += disc(cx + 780, cy, 240)
     return outline
 
 
 TENT_DOTS = {   # dots under the tent: (column offset, row) with row 0 on the floor
-    0: [], 1: [(0, 0)], 2: [(-0.5, 0), (0.5, 0)], 3: [(-0.5, 0), (0.5, 0), (0, 1)],
-    4: [(-1, 0), (0, 0), (1, 0), (0, 1)],
+    0: [], 1: [(0, 0)], 2: [(-0.5, 1), (0.5, 1)], 3: [(-1, 0), (0, 0), (1, 0)],
+    4: [(-1, 0), (1, 0), (-0.5, 1), (0.5, 1)],
 }
 
 
 def tentonese(d):
-    """A tent: d mod 5 dots under it, and a ground line for five and more."""
-    width, dot, pitch = 1500, 125, 380
-    outline = polyline([(0, 0), (width / 2, HEIGHT), (width, 0)], STROKE)
-    floor = 70 + dot + (STROKE if d >= 5 else 0)
+    """A tent: d mod 5 dots under it, never two counts in the same places, and a
+    ground line below it for five and more."""
+    width, height, dot, pitch = 2000, 1600, 120, 400
+    outline = polyline([(0, 0), (width / 2, height), (width, 0)], STROKE)
     for column, row in TENT_DOTS[d % 5]:
-        outline += disc(width / 2 + column * pitch, floor + row * pitch, dot)
+        outline += disc(width / 2 + column * pitch, 200 + row * 360, dot)
     if d >= 5:
-        outline += segment((-60, 0), (width + 60, 0), STROKE)
+        outline += segment((width / 2 - 450, -200), (width / 2 + 450, -200), STROKE)
     return outline
 
 
 def zentlardy(d):
-    """An angular stem with one head (two from five on) and d mod 5 notches on the left."""
-    stem_x = 380
+    """An angular stem with one pennant (two from five on) and d mod 5 notches,
+    placed on its two sides so that no count repeats another's places."""
+    stem_x = 530
     outline = segment((stem_x, 0), (stem_x, HEIGHT), STROKE)
-    heads = 2 if d >= 5 else 1
-    for i in range(heads):
-        top = HEIGHT - i * 330
-        outline += segment((stem_x, top), (stem_x + 480, top - 330), STROKE)
-    for i in range(d % 5):
-        y = 120 + i * 270
-        outline += segment((0, y), (stem_x, y + 150), STROKE)
+    pennants = 2 if d >= 5 else 1
+    for i in range(pennants):
+        top = HEIGHT + STROKE / 2 - i * 380
+        outline += polygon([(stem_x, top), (stem_x + 540, top - 170), (stem_x, top - 340)])
+    for side, level in STEM_MARKS[d % 5]:
+        y = (350, 800, 1250)[level] if side < 0 else (30, 430)[level]
+        outline += segment((stem_x, y), (stem_x + side * 420, y - 250), STROKE)
     return outline
 
 
@@ -70,16 +92,18 @@ def binary_bar(d):
 
 
 def at_seikai(d):
-    """0 an open square; otherwise a stem with d mod 5 arms and a diagonal from five on."""
+    """0 an open square; otherwise a stem with d mod 5 arms on its two sides, and
+    a low diagonal from five on."""
+    stem_x = 750
     if d == 0:
-        return polyline([(0, 200), (0, 1200), (1000, 1200), (1000, 200), (0, 200)], STROKE)
-    stem_x = 420
+        return polyline([(stem_x - 500, 200), (stem_x - 500, 1200), (stem_x + 500, 1200), (stem_x + 500, 200),
+                         (stem_x - 500, 200)], STROKE)
     outline = segment((stem_x, 0), (stem_x, HEIGHT), STROKE)
-    for i in range(d % 5):
-        y = HEIGHT - i * 310
-        outline += segment((stem_x, y), (stem_x + 480, y), STROKE)
+    for side, level in STEM_MARKS[d % 5]:
+        y = (600, 1000, HEIGHT)[level]
+        outline += segment((stem_x, y), (stem_x + side * 560, y), STROKE)
     if d >= 5:
-        outline += segment((0, 150), (stem_x + 480, 650), STROKE)
+        outline += segment((stem_x - 400, -60), (stem_x + 450, 260), STROKE)
     return outline
 
 
@@ -133,16 +157,17 @@ def stargate(d):
 
 
 def gorwelion(d):
-    """A horizontal stroke with d mod 5 ticks above it and a hook for five and more; 0 carries a ring."""
-    y, length = 600, 1100
+    """A horizontal stroke with d mod 5 ticks above it in five places, no count in
+    another's places, and a hook for five and more; 0 carries a ring."""
+    y, length, pitch = 600, 1560, 330
     outline = segment((0, y), (length, y), STROKE)
     if d == 0:
         outline += ring(length / 2, y + 330, 190, STROKE)
-    for i in range(d % 5):
-        x = 150 + i * 260
-        outline += segment((x, y), (x, y + 480), STROKE)
+    for place in LINE_MARKS[d % 5]:
+        x = 120 + place * pitch
+        outline += segment((x, y), (x, y + 560), STROKE)
     if d >= 5:
-        outline += polyline([(length, y), (length, 150), (length - 350, 150)], STROKE)
+        outline += polyline([(length, y), (length, 100), (length - 450, 100)], STROKE)
     return outline
 
 
@@ -153,16 +178,17 @@ def gorwelion_frame(closing):
 
 
 def narn(d):
-    """A spike with d mod 5 loose wedges on its right and, for five and more, a slanted
-    blade thrust into it from the left; 0 is a small diamond."""
+    """A spike with d mod 5 wedges on its two sides, no count in another's places,
+    and, for five and more, a slanted blade thrust through its top; 0 is a small diamond."""
+    x = 680   # the spike's axis
     if d == 0:
-        return polygon([(250, 200), (500, 700), (250, 1200), (0, 700)])
-    outline = polygon([(0, 0), (320, 0), (160, HEIGHT + 80)])
-    for i in range(d % 5):
-        y = 90 + i * 360
-        outline += polygon([(380, y + 100), (700, y + 210), (700, y - 10)])
+        return polygon([(x, 200), (x + 250, 700), (x, 1200), (x - 250, 700)])
+    outline = polygon([(x - 160, 0), (x + 160, 0), (x, HEIGHT + 80)])
+    for side, level in STEM_MARKS[d % 5]:
+        y, root = (210, 580, 950)[level], x + side * 100
+        outline += polygon([(root, y - 115), (root, y + 115), (x + side * 560, y)])
     if d >= 5:
-        outline += blade([(-520, 380), (-160, 620), (260, 900)], 260)
+        outline += blade([(x - 510, 1300), (x, 1400), (x + 490, 1500)], 220)
     return outline
 
 
@@ -337,12 +363,12 @@ def brilliant(d):
 
 
 def perif(d):
-    """A ring with a tick at clock position d of twelve (0 at the top)."""
+    """A ring with a wedge pointing from near the centre to clock position d of twelve (0 at the top)."""
     cx, cy, r = 620, 700, 560
     angle = math.radians(90 - 30 * d)
-    inner = (cx + 0.25 * r * math.cos(angle), cy + 0.25 * r * math.sin(angle))
     outer = (cx + r * math.cos(angle), cy + r * math.sin(angle))
-    return ring(cx, cy, r, STROKE) + segment(inner, outer, STROKE)
+    inner = (cx + 0.2 * r * math.cos(angle), cy + 0.2 * r * math.sin(angle))
+    return ring(cx, cy, r, 150) + blade([outer, inner], 330) + disc(*outer, 165)
 
 
 # ------------------------------------------------------------ blades
@@ -438,6 +464,9 @@ SIDE_BEARINGS = {   # rows that need more air between signs than the usual side 
 }
 
 FIXED_ADVANCE = {   # rows whose signs keep a set pitch instead of side bearings
+    "zentlardy": 1180,   # the stem stands in the same place whichever side the notches take
+    "atsekai": 1500,
+    "narn": 1350,
     "binary": 569,       # the postal bars stand at the pitch of the blank
     "dni": DNI_BOX,          # neighbouring boxes share their sides
 }

@@ -85,6 +85,10 @@ DRAWN_ROWS = {"braille"}
 # Every ink stays inside the line (win ascent 2189, descent 555) so no row clips it.
 INK_TOP, INK_BOTTOM = 2150, -540
 
+# The Old Hungarian thousand is the hundred crossed by a bar; the source's bar is
+# short, so it is drawn across the whole sign and beyond, to tell the two apart.
+CROSSED = {("Selko08d", 160): (240, 180)}   # bar thickness, overhang on each side
+
 # The geresh of the thousands hugs the letter standing right of it.
 HUGS_RIGHT = {("Selko08", 200)}
 
@@ -261,7 +265,16 @@ def source_sign(sources, family, code, row):
         glyph = fit_height(glyph, GLYPH_HEIGHT[(family, code)])
     if (family, code) in HUGS_RIGHT:
         glyph = hug_right(glyph)
+    if (family, code) in CROSSED:
+        glyph = crossed(glyph, *CROSSED[(family, code)])
     return glyph
+
+
+def crossed(glyph, thickness, overhang):
+    x0, y0, x1, y1 = bounds(glyph.outline)
+    middle = (y0 + y1) / 2
+    bar = rect_outline(x0 - overhang, middle - thickness / 2, x1 + overhang, middle + thickness / 2)
+    return with_side_bearings(glyph.outline + bar)
 
 
 def hug_right(glyph):
