@@ -43,12 +43,12 @@ LINE_MARKS = {0: [], 1: [2], 2: [1, 3], 3: [0, 2, 4], 4: [0, 1, 3, 4]}
 def space_keys(d):
     """An elliptic orbit holding d mod 5 planets as a die shows them; from five on,
     a moon rides on the orbit's right end."""
-    cx, cy, step = 800, 700, 330
-    outline = ellipse_ring(cx, cy, 780, 640, 130)
+    cx, cy, rx, step = 960, 700, 940, 310
+    outline = ellipse_ring(cx, cy, rx, 770, 130)
     for px, py in DIE_PIPS[d % 5]:
-        outline += disc(cx + px * step, cy + py * step, 150)
+        outline += disc(cx + px * step, cy + py * step, 140)
     if d >= 5:
-        outline += disc(cx + 780, cy, 240)
+        outline += disc(cx + rx, cy, 240)
     return outline
 
 
@@ -109,14 +109,14 @@ def at_seikai(d):
 
 def futurama(d):
     """A crescent opening right, holding d mod 5 dots, with a bar below from five on."""
-    cx, cy, r, dot, step = 640, 800, 600, 125, 200
+    cx, cy, r, dot, step = 720, 800, 680, 125, 210
     outline = arc(cx, cy, r, 50, 310, STROKE)
     spots = {0: [], 1: [(0, 0)], 2: [(0, 1), (0, -1)], 3: [(-1, 1), (0.8, 0), (-1, -1)],
              4: [(-1, 1), (1, 1), (-1, -1), (1, -1)]}
     for sx, sy in spots[d % 5]:
         outline += disc(cx + sx * step, cy + sy * step, dot)
     if d >= 5:
-        outline += segment((120, -200), (1160, -200), STROKE)
+        outline += segment((370, -260), (1070, -260), STROKE)
     return outline
 
 
@@ -128,7 +128,7 @@ def oxidilogi(d):
         return segment((0, 500), (1000, 500), STROKE)
     outline = []
     for i in range(d):
-        outline += segment((i * 270, 0), (i * 270, 1000), STROKE)
+        outline += segment((i * 360, 0), (i * 360, 1000), STROKE)
     return outline
 
 
@@ -185,8 +185,8 @@ def narn(d):
         return polygon([(x, 200), (x + 250, 700), (x, 1200), (x - 250, 700)])
     outline = polygon([(x - 160, 0), (x + 160, 0), (x, HEIGHT + 80)])
     for side, level in STEM_MARKS[d % 5]:
-        y, root = (210, 580, 950)[level], x + side * 100
-        outline += polygon([(root, y - 115), (root, y + 115), (x + side * 560, y)])
+        y = (210, 580, 950)[level]
+        outline += polygon([(x, y - 115), (x, y + 115), (x + side * 560, y)])
     if d >= 5:
         outline += blade([(x - 510, 1300), (x, 1400), (x + 490, 1500)], 220)
     return outline
@@ -241,17 +241,18 @@ def dni(d):
 
 # ------------------------------------------------------------ hands
 
-FINGER_X = [160, 393, 627, 860]          # index, middle, ring, little
+FINGER_X = [165, 445, 725, 1005]         # index, middle, ring, little
 FINGER_TOP = [1300, 1400, 1320, 1150]
 PALM_TOP = 760
+PALM_WIDTH = 1170
 
 
 def _palm():
     corner = 170
-    outline = polygon([(corner, 0), (1020 - corner, 0), (1020, corner), (1020, PALM_TOP - corner),
-                       (1020 - corner, PALM_TOP), (corner, PALM_TOP), (0, PALM_TOP - corner), (0, corner)])
-    for x, y in ((corner, corner), (1020 - corner, corner), (corner, PALM_TOP - corner),
-                 (1020 - corner, PALM_TOP - corner)):
+    outline = polygon([(corner, 0), (PALM_WIDTH - corner, 0), (PALM_WIDTH, corner), (PALM_WIDTH, PALM_TOP - corner),
+                       (PALM_WIDTH - corner, PALM_TOP), (corner, PALM_TOP), (0, PALM_TOP - corner), (0, corner)])
+    for x, y in ((corner, corner), (PALM_WIDTH - corner, corner), (corner, PALM_TOP - corner),
+                 (PALM_WIDTH - corner, PALM_TOP - corner)):
         outline += disc(x, y, corner)
     return outline
 
@@ -261,7 +262,7 @@ def hand(raised):
     outline = _palm()
     for i, x in enumerate(FINGER_X):
         top = FINGER_TOP[i] if i < raised else PALM_TOP + 110
-        outline += segment((x, PALM_TOP - 100), (x, top), 165)
+        outline += segment((x, PALM_TOP - 100), (x, top), 140)
     if raised >= 5:
         outline += segment((110, 380), (-300, 900), 185)
     else:
@@ -282,7 +283,7 @@ ARMS = {   # from the shoulder (0, 1280), for the figure's right side (s = +1)
     "up": [(0, 1280), (330, 1700)],
     "out": [(0, 1280), (470, 1280)],
     "hip": [(0, 1280), (330, 1060), (80, 860)],
-    "wave": [(0, 1280), (350, 1230), (400, 1650)],
+    "wave": [(0, 1280), (380, 1230), (450, 1650)],
 }
 LEGS = {   # from the hip (0, 780)
     "stand": [(0, 780), (200, 0)],
@@ -321,7 +322,7 @@ def four_lines(d):
     """Bits 8, 4, 2, 1 from the left: a full stroke when set, a dot on the baseline when clear."""
     outline = []
     for i, bit in enumerate(bits(d, 4)):
-        x = i * 280
+        x = i * 370
         outline += segment((x, STROKE / 2), (x, HEIGHT - STROKE / 2), STROKE) if bit else disc(x, DOT, DOT)
     return outline
 
@@ -344,7 +345,7 @@ def quadnary(d):
         return ring(420, 620, 380, STROKE)
     outline = segment((200, 0), (200, 1250), STROKE)
     for i in range(d):
-        y = 1250 - i * 330
+        y = 1250 - i * 380
         outline += segment((200, y), (600, y), STROKE)
     return outline
 
@@ -387,11 +388,11 @@ KLINGON_BLADES = {
     3: [(((150, 700), (250, 1150), (500, 1400)), 260), (((150, 700), (300, 300), (850, 0)), 280),
         (((150, 700), (500, 720), (850, 650)), 220)],
     4: [(((450, 1330), (700, 1400), (1000, 1400)), 230), (((450, 1330), (200, 1050), (50, 700)), 230),
-        (((50, 700), (400, 400), (750, 120)), 260), (((0, 60), (500, 140), (1000, 60)), 240)],
+        (((50, 700), (400, 400), (750, 40)), 260), (((0, 60), (500, 140), (1000, 60)), 240)],
     5: [(((200, 750), (250, 1200), (600, 1400)), 260), (((200, 750), (250, 250), (650, 0)), 270),
         (((550, 1330), (750, 1330), (950, 1250)), 170), (((230, 760), (500, 800), (800, 720)), 200)],
-    6: [(((0, 1250), (100, 950), (500, 950)), 200), (((1000, 1300), (900, 950), (500, 950)), 200),
-        (((230, 1000), (180, 500), (280, 0)), 260), (((850, 1000), (900, 500), (850, 0)), 260)],
+    6: [(((500, 950), (100, 950), (0, 1250)), 220), (((500, 950), (900, 950), (1000, 1300)), 220),
+        (((230, 950), (180, 500), (280, 0)), 260), (((850, 950), (900, 500), (850, 0)), 260)],
     7: [(((330, 700), (380, 1150), (650, 1400)), 250), (((330, 700), (450, 300), (950, 0)), 270),
         (((0, 1380), (100, 1100), (330, 950)), 200), (((330, 700), (550, 850), (750, 1000)), 180)],
     8: [(((500, 1000), (250, 1250), (80, 1400)), 230), (((500, 1000), (750, 1250), (920, 1400)), 230),

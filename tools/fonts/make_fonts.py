@@ -20,6 +20,7 @@ from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables._c_m_a_p import cmap_format_4
 
 import designs
+from check_drawn_signs import drawn_sign_faults
 from outline import bounds, draw_points, embolden, move, outline_of_glyph, rect_outline, scale
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -393,6 +394,9 @@ def windows_only_cmap(font, cmap):
 
 
 def main():
+    faults = drawn_sign_faults()
+    if faults:
+        sys.exit("drawn signs whose strokes run together at their row's size:\n" + "\n".join(faults))
     sources = Sources()
     rows = read_rows()
     os.makedirs(OUT_DIR, exist_ok=True)
