@@ -21,45 +21,67 @@ def bits(value, count):
 
 # ------------------------------------------------------------ simple codes
 
+# Counts of one to four as a die shows them, on a square lattice around its centre:
+# each count puts its pips elsewhere, so neighbouring counts differ in several pips.
+DIE_PIPS = {
+    0: [], 1: [(0, 0)], 2: [(-1, 1), (1, -1)], 3: [(1, 1), (0, 0), (-1, -1)],
+    4: [(-1, 1), (1, 1), (-1, -1), (1, -1)],
+}
+
+
+# The same counts for marks on the two sides of a stem, as (side, level): side -1
+# left, 1 right; level 0 low, 1 middle, 2 high.
+STEM_MARKS = {
+    0: [], 1: [(-1, 1)], 2: [(-1, 2), (1, 0)], 3: [(-1, 2), (-1, 1), (-1, 0)],
+    4: [(-1, 2), (-1, 0), (1, 1), (1, 0)],
+}
+
+# And for marks along a line, as places 0 to 4.
+LINE_MARKS = {0: [], 1: [2], 2: [1, 3], 3: [0, 2, 4], 4: [0, 1, 3, 4]}
+
+
 def space_keys(d):
-    """An elliptic orbit holding d planets, filled in rows of five like a counting frame."""
-    cx, cy, step = 1050, 720, 330
-    outline = ellipse_ring(cx, cy, 1050, 700, STROKE)
-    for i in range(d):
-        row, column = divmod(i, 5)
-        outline += disc(cx + (column - 2) * step, cy + (170 if row == 0 else -170), 112)
+    """An elliptic orbit holding d mod 5 planets as a die shows them; from five on,
+    a moon rides on the orbit's right end."""
+    cx, cy, rx, step = 960, 700, 940, 310
+    outline = ellipse_ring(cx, cy, rx, 770, 130)
+    for px, py in DIE_PIPS[d % 5]:
+        outline += disc(cx + px * step, cy + py * step, 140)
+    if d >= 5:
+        outline += disc(cx + rx, cy, 240)
     return outline
 
 
 TENT_DOTS = {   # dots under the tent: (column offset, row) with row 0 on the floor
-    0: [], 1: [(0, 0)], 2: [(-0.5, 0), (0.5, 0)], 3: [(-0.5, 0), (0.5, 0), (0, 1)],
-    4: [(-1, 0), (0, 0), (1, 0), (0, 1)],
+    0: [], 1: [(0, 0)], 2: [(-0.5, 1), (0.5, 1)], 3: [(-1, 0), (0, 0), (1, 0)],
+    4: [(-1, 0), (1, 0), (-0.5, 1), (0.5, 1)],
 }
 
 
 def tentonese(d):
-    """A tent: d mod 5 dots under it, and a ground line for five and more."""
-    width, dot, pitch = 1500, 125, 380
-    outline = polyline([(0, 0), (width / 2, HEIGHT), (width, 0)], STROKE)
-    floor = 70 + dot + (STROKE if d >= 5 else 0)
+    """A tent: d mod 5 dots under it, never two counts in the same places, and a
+    ground line below it for five and more."""
+    width, height, dot, pitch = 2000, 1600, 120, 400
+    outline = polyline([(0, 0), (width / 2, height), (width, 0)], STROKE)
     for column, row in TENT_DOTS[d % 5]:
-        outline += disc(width / 2 + column * pitch, floor + row * pitch, dot)
+        outline += disc(width / 2 + column * pitch, 200 + row * 360, dot)
     if d >= 5:
-        outline += segment((-60, 0), (width + 60, 0), STROKE)
+        outline += segment((width / 2 - 450, -200), (width / 2 + 450, -200), STROKE)
     return outline
 
 
 def zentlardy(d):
-    """An angular stem with one head (two from five on) and d mod 5 notches on the left."""
-    stem_x = 380
+    """An angular stem with one pennant (two from five on) and d mod 5 notches,
+    placed on its two sides so that no count repeats another's places."""
+    stem_x = 530
     outline = segment((stem_x, 0), (stem_x, HEIGHT), STROKE)
-    heads = 2 if d >= 5 else 1
-    for i in range(heads):
-        top = HEIGHT - i * 330
-        outline += segment((stem_x, top), (stem_x + 480, top - 330), STROKE)
-    for i in range(d % 5):
-        y = 120 + i * 270
-        outline += segment((0, y), (stem_x, y + 150), STROKE)
+    pennants = 2 if d >= 5 else 1
+    for i in range(pennants):
+        top = HEIGHT + STROKE / 2 - i * 380
+        outline += polygon([(stem_x, top), (stem_x + 540, top - 170), (stem_x, top - 340)])
+    for side, level in STEM_MARKS[d % 5]:
+        y = (350, 800, 1250)[level] if side < 0 else (30, 430)[level]
+        outline += segment((stem_x, y), (stem_x + side * 420, y - 250), STROKE)
     return outline
 
 
@@ -70,29 +92,31 @@ def binary_bar(d):
 
 
 def at_seikai(d):
-    """0 an open square; otherwise a stem with d mod 5 arms and a diagonal from five on."""
+    """0 an open square; otherwise a stem with d mod 5 arms on its two sides, and
+    a low diagonal from five on."""
+    stem_x = 750
     if d == 0:
-        return polyline([(0, 200), (0, 1200), (1000, 1200), (1000, 200), (0, 200)], STROKE)
-    stem_x = 420
+        return polyline([(stem_x - 500, 200), (stem_x - 500, 1200), (stem_x + 500, 1200), (stem_x + 500, 200),
+                         (stem_x - 500, 200)], STROKE)
     outline = segment((stem_x, 0), (stem_x, HEIGHT), STROKE)
-    for i in range(d % 5):
-        y = HEIGHT - i * 310
-        outline += segment((stem_x, y), (stem_x + 480, y), STROKE)
+    for side, level in STEM_MARKS[d % 5]:
+        y = (600, 1000, HEIGHT)[level]
+        outline += segment((stem_x, y), (stem_x + side * 560, y), STROKE)
     if d >= 5:
-        outline += segment((0, 150), (stem_x + 480, 650), STROKE)
+        outline += segment((stem_x - 400, -60), (stem_x + 450, 260), STROKE)
     return outline
 
 
 def futurama(d):
     """A crescent opening right, holding d mod 5 dots, with a bar below from five on."""
-    cx, cy, r, dot, step = 640, 800, 600, 125, 200
+    cx, cy, r, dot, step = 720, 800, 680, 125, 210
     outline = arc(cx, cy, r, 50, 310, STROKE)
     spots = {0: [], 1: [(0, 0)], 2: [(0, 1), (0, -1)], 3: [(-1, 1), (0.8, 0), (-1, -1)],
              4: [(-1, 1), (1, 1), (-1, -1), (1, -1)]}
     for sx, sy in spots[d % 5]:
         outline += disc(cx + sx * step, cy + sy * step, dot)
     if d >= 5:
-        outline += segment((120, -200), (1160, -200), STROKE)
+        outline += segment((370, -260), (1070, -260), STROKE)
     return outline
 
 
@@ -104,7 +128,7 @@ def oxidilogi(d):
         return segment((0, 500), (1000, 500), STROKE)
     outline = []
     for i in range(d):
-        outline += segment((i * 270, 0), (i * 270, 1000), STROKE)
+        outline += segment((i * 360, 0), (i * 360, 1000), STROKE)
     return outline
 
 
@@ -133,16 +157,17 @@ def stargate(d):
 
 
 def gorwelion(d):
-    """A horizontal stroke with d mod 5 ticks above it and a hook for five and more; 0 carries a ring."""
-    y, length = 600, 1100
+    """A horizontal stroke with d mod 5 ticks above it in five places, no count in
+    another's places, and a hook for five and more; 0 carries a ring."""
+    y, length, pitch = 600, 1560, 330
     outline = segment((0, y), (length, y), STROKE)
     if d == 0:
         outline += ring(length / 2, y + 330, 190, STROKE)
-    for i in range(d % 5):
-        x = 150 + i * 260
-        outline += segment((x, y), (x, y + 480), STROKE)
+    for place in LINE_MARKS[d % 5]:
+        x = 120 + place * pitch
+        outline += segment((x, y), (x, y + 560), STROKE)
     if d >= 5:
-        outline += polyline([(length, y), (length, 150), (length - 350, 150)], STROKE)
+        outline += polyline([(length, y), (length, 100), (length - 450, 100)], STROKE)
     return outline
 
 
@@ -153,31 +178,35 @@ def gorwelion_frame(closing):
 
 
 def narn(d):
-    """A spike with d mod 5 loose wedges on its right and, for five and more, a slanted
-    blade thrust into it from the left; 0 is a small diamond."""
+    """A spike with d mod 5 wedges on its two sides, no count in another's places,
+    and, for five and more, a slanted blade thrust through its top; 0 is a small diamond."""
+    x = 680   # the spike's axis
     if d == 0:
-        return polygon([(250, 200), (500, 700), (250, 1200), (0, 700)])
-    outline = polygon([(0, 0), (320, 0), (160, HEIGHT + 80)])
-    for i in range(d % 5):
-        y = 90 + i * 360
-        outline += polygon([(380, y + 100), (700, y + 210), (700, y - 10)])
+        return polygon([(x, 200), (x + 250, 700), (x, 1200), (x - 250, 700)])
+    outline = polygon([(x - 160, 0), (x + 160, 0), (x, HEIGHT + 80)])
+    for side, level in STEM_MARKS[d % 5]:
+        y = (210, 580, 950)[level]
+        outline += polygon([(x, y - 115), (x, y + 115), (x + side * 560, y)])
     if d >= 5:
-        outline += blade([(-520, 380), (-160, 620), (260, 900)], 260)
+        outline += blade([(x - 510, 1300), (x, 1400), (x + 490, 1500)], 220)
     return outline
 
 
 # ------------------------------------------------------------ Д'ни
 
 def _dni_unit(k):
-    """The unit strokes 1 to 4 in a box of half-size 1 centred on the origin."""
+    """The unit strokes 1 to 4 in the box, walls at -1 and 1, centre at the origin:
+    1 the full-height centre line, 2 an arc from the top-left to the bottom-left
+    corner, 3 a "<" whose point touches the left wall, 4 a right angle from the
+    right wall to the centre and down to the floor."""
     if k == 1:
-        return [("line", [(0, -0.68), (0, 0.68)])]
+        return [("line", [(0, -1), (0, 1)])]
     if k == 2:
-        return [("arc", (-1.1, 0.0, 1.45, -28, 28))]
+        return [("arc", (-1.8, 0.0, math.hypot(0.8, 1), -51.34, 51.34))]
     if k == 3:
-        return [("line", [(0.5, 0.68), (-0.5, 0.0), (0.5, -0.68)])]
+        return [("line", [(0.45, 1), (-1, 0), (0.45, -1)])]
     if k == 4:
-        return [("line", [(0.1, 0.68), (0.1, -0.35)]), ("arc", (-0.2, -0.35, 0.3, 180, 360))]
+        return [("line", [(1, 0.3), (0, 0.3), (0, -1)])]
     return []
 
 
@@ -199,7 +228,8 @@ DNI_BOX = 1250
 def dni(d):
     """A box whose sides neighbouring digits share; inside, the unit stroke over the
     five stroke (the unit strokes turned a quarter counter-clockwise)."""
-    box, cx, cy, half = DNI_BOX, DNI_BOX / 2, 650, 560
+    box, cx, cy = DNI_BOX, DNI_BOX / 2, 650
+    half = box / 2
     bottom, top = cy - box / 2, cy + box / 2
     outline = polyline([(0, bottom), (box, bottom), (box, top), (0, top), (0, bottom)], STROKE * 0.9)
     if d == 0:
@@ -211,17 +241,18 @@ def dni(d):
 
 # ------------------------------------------------------------ hands
 
-FINGER_X = [160, 393, 627, 860]          # index, middle, ring, little
+FINGER_X = [165, 445, 725, 1005]         # index, middle, ring, little
 FINGER_TOP = [1300, 1400, 1320, 1150]
 PALM_TOP = 760
+PALM_WIDTH = 1170
 
 
 def _palm():
     corner = 170
-    outline = polygon([(corner, 0), (1020 - corner, 0), (1020, corner), (1020, PALM_TOP - corner),
-                       (1020 - corner, PALM_TOP), (corner, PALM_TOP), (0, PALM_TOP - corner), (0, corner)])
-    for x, y in ((corner, corner), (1020 - corner, corner), (corner, PALM_TOP - corner),
-                 (1020 - corner, PALM_TOP - corner)):
+    outline = polygon([(corner, 0), (PALM_WIDTH - corner, 0), (PALM_WIDTH, corner), (PALM_WIDTH, PALM_TOP - corner),
+                       (PALM_WIDTH - corner, PALM_TOP), (corner, PALM_TOP), (0, PALM_TOP - corner), (0, corner)])
+    for x, y in ((corner, corner), (PALM_WIDTH - corner, corner), (corner, PALM_TOP - corner),
+                 (PALM_WIDTH - corner, PALM_TOP - corner)):
         outline += disc(x, y, corner)
     return outline
 
@@ -231,7 +262,7 @@ def hand(raised):
     outline = _palm()
     for i, x in enumerate(FINGER_X):
         top = FINGER_TOP[i] if i < raised else PALM_TOP + 110
-        outline += segment((x, PALM_TOP - 100), (x, top), 165)
+        outline += segment((x, PALM_TOP - 100), (x, top), 140)
     if raised >= 5:
         outline += segment((110, 380), (-300, 900), 185)
     else:
@@ -252,7 +283,7 @@ ARMS = {   # from the shoulder (0, 1280), for the figure's right side (s = +1)
     "up": [(0, 1280), (330, 1700)],
     "out": [(0, 1280), (470, 1280)],
     "hip": [(0, 1280), (330, 1060), (80, 860)],
-    "wave": [(0, 1280), (350, 1230), (400, 1650)],
+    "wave": [(0, 1280), (380, 1230), (450, 1650)],
 }
 LEGS = {   # from the hip (0, 780)
     "stand": [(0, 780), (200, 0)],
@@ -291,7 +322,7 @@ def four_lines(d):
     """Bits 8, 4, 2, 1 from the left: a full stroke when set, a dot on the baseline when clear."""
     outline = []
     for i, bit in enumerate(bits(d, 4)):
-        x = i * 280
+        x = i * 370
         outline += segment((x, STROKE / 2), (x, HEIGHT - STROKE / 2), STROKE) if bit else disc(x, DOT, DOT)
     return outline
 
@@ -314,7 +345,7 @@ def quadnary(d):
         return ring(420, 620, 380, STROKE)
     outline = segment((200, 0), (200, 1250), STROKE)
     for i in range(d):
-        y = 1250 - i * 330
+        y = 1250 - i * 380
         outline += segment((200, y), (600, y), STROKE)
     return outline
 
@@ -333,12 +364,12 @@ def brilliant(d):
 
 
 def perif(d):
-    """A ring with a tick at clock position d of twelve (0 at the top)."""
+    """A ring with a wedge pointing from near the centre to clock position d of twelve (0 at the top)."""
     cx, cy, r = 620, 700, 560
     angle = math.radians(90 - 30 * d)
-    inner = (cx + 0.25 * r * math.cos(angle), cy + 0.25 * r * math.sin(angle))
     outer = (cx + r * math.cos(angle), cy + r * math.sin(angle))
-    return ring(cx, cy, r, STROKE) + segment(inner, outer, STROKE)
+    inner = (cx + 0.2 * r * math.cos(angle), cy + 0.2 * r * math.sin(angle))
+    return ring(cx, cy, r, 150) + blade([outer, inner], 330) + disc(*outer, 165)
 
 
 # ------------------------------------------------------------ blades
@@ -347,27 +378,41 @@ def _curve(p0, c, p2):
     return quad_curve(p0, c, p2, 10)
 
 
-KLINGON_BLADES = {   # (curve from the broad root to the tip, root width)
-    0: [(((0, 700), (500, 760), (1000, 700)), 200), (((1000, 700), (500, 640), (0, 700)), 200)],
+# The pIqaD digits in their widely used forms, as blades that taper to sharp
+# tips: each blade is a curve (start, control, end) in a box of 1000 x 1400 and
+# its width at the start. Blades drawn from a common root meet there.
+KLINGON_BLADES = {
+    0: [(((500, 700), (250, 760), (0, 700)), 230), (((500, 700), (750, 640), (1000, 700)), 230)],
     1: [(((150, 0), (200, 900), (900, 1400)), 280)],
-    2: [(((100, 0), (150, 900), (700, 1400)), 260), (((500, 0), (900, 300), (1000, 800)), 220)],
-    3: [(((500, 0), (500, 700), (500, 1400)), 260), (((500, 400), (100, 700), (0, 1200)), 200),
-        (((500, 400), (900, 700), (1000, 1200)), 200)],
-    4: [(((0, 1400), (500, 1300), (1000, 1400)), 240), (((500, 1350), (400, 600), (100, 0)), 240)],
-    5: [(((0, 0), (600, 100), (1000, 700)), 260), (((1000, 700), (700, 1100), (100, 1400)), 240)],
-    6: [(((200, 1400), (200, 600), (900, 0)), 260), (((250, 700), (700, 800), (1000, 1300)), 220)],
-    7: [(((0, 200), (500, 400), (1000, 200)), 240), (((500, 300), (500, 900), (200, 1400)), 240),
-        (((500, 300), (600, 900), (900, 1400)), 200)],
-    8: [(((100, 0), (100, 800), (600, 1400)), 240), (((900, 0), (900, 800), (400, 1400)), 240)],
-    9: [(((1000, 0), (300, 200), (100, 900)), 260), (((100, 900), (500, 1300), (1000, 1400)), 220),
-        (((500, 200), (800, 600), (700, 1000)), 180)],
+    2: [(((150, 650), (200, 1150), (650, 1400)), 270), (((150, 650), (150, 200), (600, 0)), 270)],
+    3: [(((150, 700), (250, 1150), (500, 1400)), 260), (((150, 700), (300, 300), (850, 0)), 280),
+        (((150, 700), (500, 720), (850, 650)), 220)],
+    4: [(((450, 1330), (700, 1400), (1000, 1400)), 230), (((450, 1330), (200, 1050), (50, 700)), 230),
+        (((50, 700), (400, 400), (750, 40)), 260), (((0, 60), (500, 140), (1000, 60)), 240)],
+    5: [(((200, 750), (250, 1200), (600, 1400)), 260), (((200, 750), (250, 250), (650, 0)), 270),
+        (((550, 1330), (750, 1330), (950, 1250)), 170), (((230, 760), (500, 800), (800, 720)), 200)],
+    6: [(((500, 950), (50, 950), (-50, 1350)), 220), (((500, 950), (950, 950), (1050, 1380)), 220),
+        (((200, 950), (150, 500), (250, 0)), 260), (((860, 950), (910, 500), (860, 0)), 260)],
+    7: [(((330, 700), (380, 1150), (650, 1400)), 250), (((330, 700), (450, 300), (950, 0)), 270),
+        (((0, 1380), (100, 1100), (330, 950)), 200), (((330, 700), (550, 850), (750, 1000)), 180)],
+    8: [(((500, 1000), (250, 1250), (80, 1400)), 230), (((500, 1000), (750, 1250), (920, 1400)), 230),
+        (((500, 400), (250, 150), (80, 0)), 230), (((500, 400), (750, 150), (920, 0)), 230)],
+    9: [(((500, 1050), (250, 1020), (0, 900)), 260), (((500, 1050), (750, 1020), (1000, 900)), 260),
+        (((500, 1050), (500, 600), (500, 150)), 230)],
 }
+
+
+KLINGON_WEIGHT = 1.2   # the blades' widths above, thickened to the weight of the other rows
 
 
 def klingon(d):
     outline = []
     for (p0, c, p2), width in KLINGON_BLADES[d]:
-        outline += blade(_curve(p0, c, p2), width)
+        outline += blade(_curve(p0, c, p2), width * KLINGON_WEIGHT) + disc(*p0, width * KLINGON_WEIGHT * 0.45)
+    if d == 8:   # the beetle's body between its legs
+        outline += polygon([(500, 1100), (780, 700), (500, 300), (220, 700)])
+    if d == 9:   # the knob above the cross-bar and the foot under the stem
+        outline += disc(500, 1210, 120) + polygon([(280, 0), (720, 0), (500, 260)])
     return outline
 
 
@@ -423,6 +468,9 @@ SIDE_BEARINGS = {   # rows that need more air between signs than the usual side 
 }
 
 FIXED_ADVANCE = {   # rows whose signs keep a set pitch instead of side bearings
+    "zentlardy": 1180,   # the stem stands in the same place whichever side the notches take
+    "atsekai": 1500,
+    "narn": 1350,
     "binary": 569,       # the postal bars stand at the pitch of the blank
     "dni": DNI_BOX,          # neighbouring boxes share their sides
 }

@@ -20,6 +20,7 @@ from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables._c_m_a_p import cmap_format_4
 
 import designs
+from check_drawn_signs import drawn_sign_faults
 from outline import bounds, draw_points, embolden, move, outline_of_glyph, rect_outline, scale
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,6 +53,14 @@ ROW_SCALE = {
     "kanji": 0.82,
     "suzhou": 0.82,
     "mayascript": 1.35,
+    "himyaritic": 0.9,
+}
+
+# Rows whose longest numerals must still fit their panel: their signs keep this
+# much space on each side instead of the source font's own side bearings.
+ROW_SIDE_BEARING = {
+    "himyaritic": 60,
+    "egyptian": 80,
 }
 
 # Signs scaled one by one to an ink height, because the source draws them at
@@ -77,6 +86,10 @@ DRAWN_ROWS = {"braille"}
 # Every ink stays inside the line (win ascent 2189, descent 555) so no row clips it.
 INK_TOP, INK_BOTTOM = 2150, -540
 
+# The Old Hungarian thousand is the hundred crossed by a bar; the source's bar is
+# short, so it is drawn across the whole sign and beyond, to tell the two apart.
+CROSSED = {("Selko08d", 160): (240, 180)}   # bar thickness, overhang on each side
+
 # The geresh of the thousands hugs the letter standing right of it.
 HUGS_RIGHT = {("Selko08", 200)}
 
@@ -96,7 +109,7 @@ NAMED_SIGNS = {
 }
 
 MANCHU_ROW = "manchu"
-MANCHU_SCALE = 0.70          # of the source em, so the longest word fits the row height
+MANCHU_SCALE = 0.64          # of the source em, so the longest numeral fits the panel
 MANCHU_RAISE = 390           # the words lie on their side: lift them onto the baseline
 HEBREW_ROW = "hebrew"
 
@@ -200,11 +213,11 @@ def hebrew_group(sources, row):
     return row_sequence(letters)
 
 
-def himyaritic_ten_thousand(sources):
+def himyaritic_ten_thousand(sources, factor):
     """No sign is attested: the ten (ayn) set inside the thousand (alef), fused into one."""
     font_ref = "NotoSansOldSouthArabian-Regular.ttf"
-    alef = sources.glyph(font_ref, 0x10A71)
-    ayn = sources.glyph(font_ref, 0x10A72, 0.55)
+    alef = sources.glyph(font_ref, 0x10A71, factor)
+    ayn = sources.glyph(font_ref, 0x10A72, 0.55 * factor)
     a, b = bounds(alef.outline), bounds(ayn.outline)
     centre_x, centre_y = (a[0] + a[2]) / 2, a[1] + (a[3] - a[1]) * 0.30
     ayn_outline = move(ayn.outline, centre_x - (b[0] + b[2]) / 2, centre_y - (b[1] + b[3]) / 2)
@@ -253,7 +266,16 @@ def source_sign(sources, family, code, row):
         glyph = fit_height(glyph, GLYPH_HEIGHT[(family, code)])
     if (family, code) in HUGS_RIGHT:
         glyph = hug_right(glyph)
+    if (family, code) in CROSSED:
+        glyph = crossed(glyph, *CROSSED[(family, code)])
     return glyph
+
+
+def crossed(glyph, thickness, overhang):
+    x0, y0, x1, y1 = bounds(glyph.outline)
+    middle = (y0 + y1) / 2
+    bar = rect_outline(x0 - overhang, middle - thickness / 2, x1 + overhang, middle + thickness / 2)
+    return with_side_bearings(glyph.outline + bar)
 
 
 def hug_right(glyph):
@@ -280,8 +302,16 @@ def raw_sign(sources, family, code, row):
         return filler(sources, code)
     if code == 32:
         return Glyph([], BLANK_WIDTH)
+    row_id = row["rows"].split(";")[0].strip()
+    glyph = row_sign(sources, family, code, row)
+    if row_id in ROW_SIDE_BEARING:
+        return with_side_bearings(glyph.outline, ROW_SIDE_BEARING[row_id])
+    return glyph
+
+
+def row_sign(sources, family, code, row):
     if row["rows"] == "himyaritic" and row["unicode"] == "none":
-        return himyaritic_ten_thousand(sources)
+        return himyaritic_ten_thousand(sources, ROW_SCALE["himyaritic"])
     drawn_row = row["rows"].split(";")[0] in DRAWN_ROWS
     if row["unicode"] == "none" or row["font_file"] in DRAWN_INSTEAD_OF or drawn_row:
         return drawn_sign(row)
@@ -364,6 +394,9 @@ def windows_only_cmap(font, cmap):
 
 
 def main():
+    faults = drawn_sign_faults()
+    if faults:
+        sys.exit("drawn signs whose strokes run together at their row's size:\n" + "\n".join(faults))
     sources = Sources()
     rows = read_rows()
     os.makedirs(OUT_DIR, exist_ok=True)

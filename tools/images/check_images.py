@@ -8,7 +8,7 @@ colour table size and interlace flag are as listed; there is exactly one
 frame, at (0, 0) over the whole screen, without a local colour table; there
 is no extension block (so no transparency, no animation, no comment) and
 nothing after the trailer; the pixel data decodes to exactly width x height
-pixels, also with Pillow; and the colour table holds a white ground and the picture dark ink.
+pixels, and Pillow decodes the same pixels (rows of an interlaced frame in their place); and the colour table holds a white ground and the picture dark ink.
 Exits non-zero when any image fails.
 """
 
@@ -73,7 +73,9 @@ def content_problems(info):
     return problems
 
 
-def pillow_problems(facts, blob):
+def pillow_problems(facts, blob, pixels):
+    """Pillow, an independent decoder, must see the same picture (for an interlaced
+    file this checks the order of its rows)."""
     with Image.open(io.BytesIO(blob)) as im:
         problems = []
         if im.format != "GIF" or im.size != (facts.width, facts.height):
@@ -83,6 +85,8 @@ def pillow_problems(facts, blob):
         if "transparency" in im.info:
             problems.append("Pillow sees a transparent colour")
         im.load()
+        if im.mode == "P" and list(im.getdata()) != pixels:
+            problems.append("Pillow decodes other pixels")
     return problems
 
 
@@ -98,7 +102,7 @@ def check(facts):
         return [f"does not parse: {error}"]
     problems = structure_problems(facts, info)
     if not problems:
-        problems = content_problems(info) + pillow_problems(facts, blob)
+        problems = content_problems(info) + pillow_problems(facts, blob, info["frames"][0]["pixels"])
     return problems
 
 

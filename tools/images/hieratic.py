@@ -46,18 +46,18 @@ SIGNS = {
                     ([(1.8, 21.8), (4.5, 16.5), (7.5, 13.8), (28.8, 14.4), (27.5, 19.5)], [1.6, 2.2, 2.4, 2.2, 1.6])]),
     90: ((31, 18), [([(1.8, 16), (5, 4), (8.5, 15.5)], [1.6, 2.4, 1.8]),
                     ([(9, 2.4), (29, 2.6), (28, 9.5), (24, 15.8)], [2.6, 2.4, 2.2, 1.6])]),
-    # the coil of rope: a long stroke ending in a curl
-    100: ((38, 12), [([(36.5, 10), (20, 10), (8, 9.8), (3.4, 8), (2.4, 4.6), (5, 2.2), (8.5, 3.6), (8, 7.4)],
-                      [2.0, 2.0, 2.4, 2.4, 2.2, 2.2, 2.0, 1.6])]),
-    # the lotus: a stem with its flower bent over at the top
-    1000: ((22, 29), [([(4, 27), (8.5, 20), (11.5, 11), (11.5, 4.5), (9, 2), (6.5, 4.5), (9.5, 7.8), (15, 7), (20, 2.6)],
-                       [2.4, 2.6, 2.6, 2.4, 2.2, 2.2, 2.2, 2.0, 1.6]),
-                      ([(1.8, 27), (13, 27.2)], [2.2, 1.6])]),
-    # the raised finger, bent at the tip
-    10000: ((31, 29), [([(8, 27.4), (9.5, 14), (11, 5.5), (15, 2.2), (22, 2.6), (26, 6), (26.5, 11)],
+    # the hundred: one long stroke rising to the right, hooked over at its upper end
+    100: ((38, 12), [([(1.8, 10.4), (12, 9.6), (24, 7.4), (31.5, 4.4), (34.5, 2.2), (36.6, 3.2), (36, 6.4)],
+                      [2.0, 2.4, 2.4, 2.4, 2.2, 2.0, 1.6])]),
+    # the thousand: a stem bowed at the top, its foot curled into a bowl from which
+    # a tail sweeps back to the left
+    1000: ((22, 29), [([(15.5, 2.4), (11.5, 2.6), (9.6, 6), (9.8, 13), (11, 20), (14, 24.2), (18.2, 23.4),
+                        (18.6, 19.8), (15.2, 19.4), (12, 23.4), (7, 26.6), (1.8, 27)],
+                       [1.6, 2.2, 2.6, 2.6, 2.6, 2.4, 2.2, 2.0, 2.0, 2.2, 2.2, 1.6])]),
+    # the finger: a stroke rising from its foot, the tip bent over to the left
+    10000: ((31, 29), [([(21, 27.4), (20.4, 17), (19.6, 8.6), (17.4, 3.6), (13, 2.2), (9, 3.6), (7.6, 8)],
                         [2.8, 2.8, 2.6, 2.4, 2.4, 2.2, 1.6]),
-                       ([(2, 27.2), (17, 27.4)], [2.4, 1.6]),
-                       ([(18, 9), (17.5, 16)], [2.2, 1.6])]),
+                       ([(14.5, 27.4), (25.5, 27.2)], [2.2, 1.6])]),
 }
 
 HUNDRED_HEIGHT = 12
@@ -85,17 +85,18 @@ def fit(value, max_w, max_h):
 
 
 def draw_hundreds(canvas, count):
-    """The coil along the bottom with the sign of its count standing on its long stroke."""
+    """The hundred along the bottom with the sign of its count standing on the low,
+    left part of its stroke."""
     w, h = canvas.width, canvas.height
     draw_sign(canvas, 100, (0, h - HUNDRED_HEIGHT, w, h))
-    line_y = h - HUNDRED_HEIGHT + 10
-    sign_w, sign_h = fit(count, w * 0.62, line_y - 0.6)
-    left = w * 0.6 - sign_w / 2
+    line_y = h - HUNDRED_HEIGHT + 8.6
+    sign_w, sign_h = fit(count, w * 0.5, line_y - 0.6)
+    left = w * 0.3 - sign_w / 2
     draw_sign(canvas, count, (left, line_y - 0.6 - sign_h, left + sign_w, line_y - 0.6))
 
 
 def draw_thousands(canvas, count):
-    """The lotus on the left, its foot drawn on to carry the sign of its count."""
+    """The thousand on the left, a stroke from its bowl carrying the sign of its count."""
     w, h = canvas.width, canvas.height
     lotus_w = min(22, w * 0.48)
     draw_sign(canvas, 1000, (0, 0, lotus_w, h))
@@ -103,7 +104,8 @@ def draw_thousands(canvas, count):
     sign_w, sign_h = fit(count, w - lotus_w - 1, h * 0.7)
     left = lotus_w + (w - lotus_w - 1 - sign_w) / 2
     draw_sign(canvas, count, (left, foot_y + 1 - sign_h, left + sign_w, foot_y + 1))
-    canvas.stroke([(lotus_w * 0.5, foot_y), (left + 1.5, foot_y)], [2.0, 1.6])
+    bowl_x, bowl_y = lotus_w * 0.84, h * 0.8
+    canvas.stroke([(bowl_x, bowl_y), (left + 1.5, foot_y)], [2.0, 1.6])
 
 
 def draw(name, canvas):
