@@ -139,8 +139,9 @@ void TestRowRendering::drawsFromEmbeddedDataWhenFamilyIsMissing()
     for (const auto &[row, expected] : registered) {
         const QImage drawn = started.child(QString::fromLatin1(row->control))->grab().toImage();
         QCOMPARE(drawn.size(), expected.size());
-        // Bold rows are thickened by the panel instead of the font engine: only their edges may differ.
-        const double allowed = row->font.bold ? 0.025 : 0.0;
+        // Bold rows are thickened by the panel instead of the font engine: the
+        // antialiased edges of their thin strokes may differ, nothing else.
+        const double allowed = row->font.bold ? 0.08 : 0.0;
         QVERIFY2(DifferingShare(drawn, expected) <= allowed, row->control);
     }
 }

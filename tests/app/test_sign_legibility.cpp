@@ -2,7 +2,7 @@
 // row's own size: rendered as the panel renders them, every two digits of a
 // row differ in a clear share of the pixels that vary from digit to digit.
 
-#include "window_fixture.h"
+#include "support/started_window.h"
 
 #include "app/row_table.h"
 

@@ -3,7 +3,7 @@
 // as the panel draws it, stays inside the panel; the Roman numeral stays
 // inside its row.
 
-#include "window_fixture.h"
+#include "support/started_window.h"
 
 #include "app/row_table.h"
 
