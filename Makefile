@@ -42,6 +42,7 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/xantira-bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/xantira-startup-bench
 
 clean:
 	rm -rf $(BUILD_DIR)

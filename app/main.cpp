@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/window_fonts.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Ксантира других культур"));
+    UseWindowFontForApplication();
     Tquelt quelt;
     quelt.show();
     return QApplication::exec();

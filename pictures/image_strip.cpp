@@ -3,10 +3,29 @@
 #include "resources/embedded.h"
 #include "resources/log.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
 namespace pictures {
+
+namespace {
+
+// Each embedded image is decoded once per run; the pixels never change.
+QImage Decoded(const QString &path)
+{
+    static QHash<QString, QImage> decoded;
+    if (const auto found = decoded.constFind(path); found != decoded.cend())
+        return *found;
+    QImageReader reader(path, "gif");
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();
+    decoded.insert(path, image);
+    return image;
+}
+
+} // namespace
 
 bool LoadGifResource(ImageHolder &holder, std::string_view name)
 {
@@ -16,13 +35,10 @@ bool LoadGifResource(ImageHolder &holder, std::string_view name)
         qCWarning(lcResources) << "no embedded image named" << wanted;
         return false;
     }
-    QImageReader reader(path, "gif");
-    const QImage decoded = reader.read();
-    if (decoded.isNull()) {
-        qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();
+    const QImage image = Decoded(path);
+    if (image.isNull())
         return false;
-    }
-    holder.hold(decoded.convertToFormat(QImage::Format_RGB32));
+    holder.hold(image);
     return true;
 }
 

@@ -1,6 +1,6 @@
-// Drawing a picture row: each numeral image is decoded from the program's
+// Drawing a picture row: each numeral image is loaded from the program's
 // resources into an image holder and copied from there into a white strip the
-// size of the row's paint box.
+// size of the row's paint box. Each image is decoded once per run.
 #pragma once
 
 #include "pictures/placed_image.h"
@@ -24,8 +24,8 @@ protected:
     ~ImageHolder() = default;
 };
 
-// Decodes the GIF of that name (any letter case) into the holder; false, with
-// the holder untouched, when there is no such image.
+// Loads the GIF of that name (any letter case) into the holder; false, with
+// the holder untouched, when there is no such image or it cannot be decoded.
 bool LoadGifResource(ImageHolder &holder, std::string_view name);
 
 // The off-screen bitmap of one paint: the size of the paint box, white.
@@ -43,8 +43,8 @@ private:
     QImage m_bitmap;
 };
 
-// The strip of a laid-out row: every image loaded anew and placed where the
-// layout put it. Nothing when an image cannot be loaded.
+// The strip of a laid-out row: every image loaded into the holder and placed
+// where the layout put it. Nothing when an image cannot be loaded.
 std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder);
 
 } // namespace pictures
