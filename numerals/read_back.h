@@ -1,0 +1,68 @@
+// Reads a numeral written in any of the systems the rows show, or in the
+// common forms people write them in, and tells its value and its system.
+//
+// A text is tried against every system; blanks around it are ignored. Each
+// system accepts only its own signs, so a text that mixes scripts is refused
+// by all of them. A text longer than any numeral up to the largest value
+// (kLongestReadable characters) is refused before any system looks at it.
+//
+// Which reading comes first when systems disagree: the systems are tried in
+// a fixed order, numeral signs (digits, Roman, acrophonic and hieroglyphic
+// signs, counting rods, Chinese numerals) before letters and words used as
+// numbers (Ionian, Hebrew, Armenian, Gothic, Aryabhata, Manchu). The first
+// system that accepts the text gives the value; every system that reads the
+// same value follows it, then those that read another value, each in that
+// order. So Greek capitals that are an acrophonic numeral (Χ, ΗΔ) read as
+// acrophonic first and as Ionian after, and a lone Pahawh Hmong nine reads as
+// nine before the Manchu zero that the same sign stands for in its row.
+//
+// Within one system a sign that may stand in two places (Armenian and Gothic
+// reuse their units and tens for the higher places) is read in the lower place.
+//
+// Leniencies: Roman numerals accept four repeated ones (IIII, XXXX, CCCC, MMMM)
+// but no other irregular forms (no IC, IIIII or VIIII), and all letters in one
+// case; Hebrew accepts the numeral without geresh or gershayim, the final
+// letters as 500..900, and its letters in written or in reversed order; Greek
+// accepts any case, ϛ, ς, ϝ or στ for six, ϙ for ninety, the keraia as ʹ or
+// an apostrophe and the lower keraia as ͵ or a comma; Chinese numerals accept
+// 零 or 〇 between places and 两 for two; Egyptian signs stand in any order
+// and hieroglyph joiners are ignored; Braille may open with the number sign ⠼;
+// Morse digits are separated by blanks or slashes and take ., ·, •, ∙ for the
+// dot and -, −, –, — for the dash. Digits of one script are read however many
+// there are, leading zeros included, up to the largest 32-bit value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace numerals {
+
+struct NumeralSystem {
+    std::string_view id;     // unique ASCII name: the row id when it is exactly a row's writing
+    std::string_view row;    // the id of the row that shows this system, empty if none does
+    std::string_view label;  // Russian name of the form, empty when the row's caption says it
+};
+
+struct Reading {
+    std::int32_t value = 0;
+    const NumeralSystem *system = nullptr;
+};
+
+struct ReadBack {
+    std::int32_t value = 0;         // the value of the first reading
+    std::vector<Reading> readings;  // the expected reading first, see above
+};
+
+// No numeral of a value up to 79999 in any system is longer than this.
+inline constexpr std::size_t kLongestReadable = 256;
+
+// The systems in the order they are tried.
+std::span<const NumeralSystem> ReadableSystems();
+
+std::optional<ReadBack> ReadNumeral(std::u16string_view text);
+
+} // namespace numerals

@@ -1,0 +1,103 @@
+// The decoders behind ReadNumeral: one routine per family of notations, each
+// given a table of its signs. A decoder gets the text without surrounding
+// blanks, as code points, and returns its value or nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace numerals::reading {
+
+using Text = std::u32string_view;
+using Value = std::int64_t;
+using Decoded = std::optional<Value>;
+
+// Larger values are refused, so every accepted value fits the input box.
+inline constexpr Value kLargestValue = INT32_MAX;
+
+// Count signs with consecutive code points from first on.
+template<char32_t First, std::size_t Count = 10>
+inline constexpr std::array<char32_t, Count> kRun = [] {
+    std::array<char32_t, Count> run{};
+    for (std::size_t i = 0; i < Count; ++i)
+        run[i] = First + static_cast<char32_t>(i);
+    return run;
+}();
+
+template<char32_t First, std::size_t Count = 10>
+inline constexpr Text kRunText{kRun<First, Count>.data(), Count};
+
+// Where sign stands in signs, if it does.
+inline std::optional<std::size_t> IndexIn(Text signs, char32_t sign)
+{
+    const auto at = signs.find(sign);
+    return at == Text::npos ? std::nullopt : std::optional(at);
+}
+
+// The digit of sign in a list of pairs: a sign, then its digit '0'..'9'.
+std::optional<int> PairedDigit(Text pairs, char32_t sign);
+
+// The text without any of the given signs.
+std::u32string Without(Text text, Text dropped);
+
+// Place-value digits, most significant first; the base is the number of digits.
+struct DigitSet {
+    Text digits;       // the sign of each digit, zero first
+    Text more = {};    // further signs as pairs: the sign, then its digit '0'..'9'
+    Text opening = {}; // a sign that may open the number (Braille's number sign)
+};
+Decoded ReadPlaceValue(const DigitSet &set, Text text);
+Decoded ReadMorse(Text text);
+
+// Signs that add up, most valuable first (or, where allowed, last).
+struct AdditiveSign {
+    char32_t sign;
+    int value;
+    int most;  // how many signs of this value may follow each other
+};
+struct AdditiveSigns {
+    std::span<const AdditiveSign> signs;
+    bool eitherOrder = false;   // right-to-left scripts: the reversed order is read too
+    char32_t thousands = 0;     // multiplies the signs before it by a thousand
+    Text ignored = {};          // signs that may stand anywhere and count nothing
+    char32_t enclosing = 0;     // may stand at the ends of the number
+};
+Decoded ReadAdditive(const AdditiveSigns &signs, Text text);
+Decoded ReadEgyptian(Text text);
+Decoded ReadAryabhata(Text text);
+
+// Roman numerals in ASCII letters, with the thousands of 5000 and up written
+// as a Roman count followed by 'M, and in the Unicode Roman numeral signs.
+Decoded ReadRomanLetters(Text text);
+Decoded ReadRomanSigns(Text text);
+
+// One letter per non-zero place, units, tens, hundreds and thousands each a
+// run of nine letters; a script without letters for a higher place reuses
+// those of a lower one.
+struct PlaceLetters {
+    std::array<char32_t, 4> firstLetter;  // the letter of 1, 10, 100 and 1000; 0: none
+    std::array<int, 2> reused;            // the places whose letters the thousands and ten thousands use
+    char32_t otherCase = 0;               // the same letters in the other case, from this on
+};
+Decoded ReadPlaceLetters(const PlaceLetters &letters, Text text);
+Decoded ReadEthiopic(Text text);
+Decoded ReadHebrew(Text text);
+Decoded ReadIonian(Text text);
+
+// A digit before a place sign multiplies it; a myriad sign multiplies all before it.
+struct MultiplierSigns {
+    Text digits;          // zero, then 1..9
+    Text more;            // further digit signs as pairs: the sign, then '0'..'9'
+    Text places;          // ten, hundred, thousand
+    Text morePlaces;      // further place signs as pairs: the sign, then '1'..'3'
+    Text myriads;         // signs of ten thousand
+    Text distinctive;     // if given, the text must hold one of these signs
+};
+Decoded ReadMultiplied(const MultiplierSigns &signs, Text text);
+Decoded ReadManchu(Text text);
+
+} // namespace numerals::reading

@@ -1,0 +1,331 @@
+// Alphabetic numerals, one letter per non-zero place: Armenian, Gothic,
+// Ethiopic, Hebrew and Ionian Greek.
+#include "numerals/read_decoders.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace numerals::reading {
+
+namespace {
+
+Value PowerOfTen(int place)
+{
+    Value power = 1;
+    for (int i = 0; i < place; ++i)
+        power *= 10;
+    return power;
+}
+
+struct PlacedLetter {
+    int letterPlace;  // the place of the letter's own run: 0 units .. 3 thousands
+    int digit;
+};
+
+std::optional<PlacedLetter> PlaceOf(const PlaceLetters &letters, char32_t c)
+{
+    const char32_t shift = letters.otherCase ? letters.otherCase - letters.firstLetter[0] : 0;
+    const char32_t sameCase = shift && c >= letters.otherCase ? c - shift : c;
+    for (const char32_t sign : {c, sameCase}) {
+        for (std::size_t place = 0; place < letters.firstLetter.size(); ++place) {
+            const char32_t first = letters.firstLetter[place];
+            if (first && sign >= first && sign < first + 9)
+                return PlacedLetter{static_cast<int>(place), static_cast<int>(sign - first) + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Read from the units up, each letter takes the lowest place above the last
+// one that its run may stand for.
+Decoded ReadPlaceLetters(const PlaceLetters &letters, Text text)
+{
+    if (text.empty())
+        return std::nullopt;
+    Value total = 0;
+    int last = -1;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        const auto letter = PlaceOf(letters, *it);
+        if (!letter)
+            return std::nullopt;
+        std::vector<int> places;
+        if (letters.firstLetter[static_cast<std::size_t>(letter->letterPlace)])
+            places.push_back(letter->letterPlace);
+        for (int higher = 3; higher <= 4; ++higher) {
+            if (letters.reused[static_cast<std::size_t>(higher - 3)] == letter->letterPlace)
+                places.push_back(higher);
+        }
+        const auto place = std::ranges::find_if(places, [last](int p) { return p > last; });
+        if (place == places.end())
+            return std::nullopt;
+        last = *place;
+        total += letter->digit * PowerOfTen(last);
+    }
+    return total;
+}
+
+// Ethiopic: numbers below a hundred (a tens sign and a units sign), each
+// multiplied by the hundred sign ፻ or the ten thousand sign ፼ that follows;
+// a multiplier alone counts once. The groups of hundreds must fall.
+Decoded ReadEthiopic(Text text)
+{
+    constexpr char32_t kOne = 0x1369;
+    constexpr char32_t kTen = 0x1372;
+    constexpr char32_t kHundred = 0x137B;
+    constexpr char32_t kTenThousand = 0x137C;
+    Value total = 0;
+    Value hundreds = 0;
+    Value lastGroup = 100;
+    bool any = false;
+    std::size_t at = 0;
+    while (at < text.size() || !any) {
+        Value pair = 0;
+        bool hasPair = false;
+        if (at < text.size() && text[at] >= kTen && text[at] < kTen + 9) {
+            pair += (text[at++] - kTen + 1) * 10;
+            hasPair = true;
+        }
+        if (at < text.size() && text[at] >= kOne && text[at] < kOne + 9) {
+            pair += text[at++] - kOne + 1;
+            hasPair = true;
+        }
+        const char32_t multiplier = at < text.size() ? text[at] : 0;
+        if (multiplier == kTenThousand && !any) {
+            total += (hasPair ? pair : 1) * 10000;
+        } else if (multiplier == kHundred && (hasPair ? pair : 1) < lastGroup) {
+            lastGroup = hasPair ? pair : 1;
+            hundreds += lastGroup * 100;
+        } else if (at == text.size() && hasPair) {
+            total += pair;
+        } else {
+            return std::nullopt;
+        }
+        at += multiplier ? 1 : 0;
+        any = true;
+    }
+    // Ten thousands or more take the ten thousand sign.
+    return hundreds < 10000 ? Decoded(total + hundreds) : std::nullopt;
+}
+
+namespace {
+
+// Hebrew letters from alef to tav; the final letters count 500..900.
+constexpr char32_t kAlef = U'א';
+constexpr std::array<int, 27> kHebrewValues = {
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 500, 20, 30, 600, 40, 700, 50, 60, 70, 800, 80, 900, 90, 100, 200, 300, 400,
+};
+constexpr Text kGeresh = U"׳'’";
+constexpr Text kGershayim = U"״\"”";
+
+int HebrewValue(char32_t c)
+{
+    return c >= kAlef && c < kAlef + kHebrewValues.size() ? kHebrewValues[c - kAlef] : 0;
+}
+
+bool IsFinalHundred(int value)
+{
+    return value >= 500;
+}
+
+// Below a thousand: the hundreds as one final letter or falling letters
+// from qof to tav (tav repeated), one tens letter, one units letter; fifteen
+// and sixteen are nine and six, nine and seven. Gershayim may stand before
+// the last letter, a geresh after a single letter.
+Decoded ReadHebrewBelowThousand(Text text)
+{
+    if (text.size() >= 2 && kGeresh.find(text.back()) != Text::npos && text.size() == 2)
+        text.remove_suffix(1);
+    std::u32string letters(text);
+    if (letters.size() >= 3 && kGershayim.find(letters[letters.size() - 2]) != Text::npos)
+        letters.erase(letters.size() - 2, 1);
+    if (letters.empty())
+        return std::nullopt;
+    Value total = 0;
+    std::size_t at = 0;
+    const auto value = [&] { return at < letters.size() ? HebrewValue(letters[at]) : 0; };
+    if (IsFinalHundred(value())) {
+        total += value();
+        ++at;
+    } else {
+        int previous = 1000;
+        while (value() >= 100 && value() < 500 && (value() < previous || value() == 400)) {
+            previous = value();
+            total += previous;
+            ++at;
+        }
+    }
+    if (total >= 1000)
+        return std::nullopt;
+    if (value() == 9 && at + 1 < letters.size() && (HebrewValue(letters[at + 1]) == 6 || HebrewValue(letters[at + 1]) == 7)) {
+        total += 9 + HebrewValue(letters[at + 1]);
+        at += 2;
+    } else {
+        if (value() >= 10 && value() < 100) {
+            total += value();
+            ++at;
+        }
+        if (value() >= 1 && value() < 10) {
+            total += value();
+            ++at;
+        }
+    }
+    return at == letters.size() ? Decoded(total) : std::nullopt;
+}
+
+// The thousands are a number below a thousand before a geresh that more
+// letters follow, maybe after a blank.
+Decoded ReadHebrewInOrder(Text text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (kGeresh.find(text[i]) == Text::npos)
+            continue;
+        Text rest = text.substr(i + 1);
+        if (rest.front() == U' ')
+            rest.remove_prefix(1);
+        const Decoded thousands = ReadHebrewBelowThousand(text.substr(0, i));
+        const Decoded below = ReadHebrewBelowThousand(rest);
+        if (!thousands || !below)
+            return std::nullopt;
+        return *thousands * 1000 + *below;
+    }
+    return ReadHebrewBelowThousand(text);
+}
+
+// The text's pieces in reverse order, where a run of the letters qof to tav
+// is one piece: the order of a right-to-left numeral set left to right with
+// several hundreds letters on one glyph.
+std::u32string ReversedPieces(Text text)
+{
+    std::vector<Text> pieces;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        const auto isHundred = [&](std::size_t i) { return HebrewValue(text[i]) >= 100 && HebrewValue(text[i]) < 500; };
+        if (isHundred(at)) {
+            while (end < text.size() && isHundred(end))
+                ++end;
+        }
+        pieces.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    std::u32string reversed;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        reversed += *it;
+    return reversed;
+}
+
+} // namespace
+
+Decoded ReadHebrew(Text text)
+{
+    if (const Decoded value = ReadHebrewInOrder(text))
+        return value;
+    return ReadHebrewInOrder(ReversedPieces(text));
+}
+
+namespace {
+
+struct GreekLetter {
+    char32_t letter;
+    int value;
+};
+
+constexpr std::array<GreekLetter, 31> kGreekLetters{{
+    {U'α', 1}, {U'β', 2}, {U'γ', 3}, {U'δ', 4}, {U'ε', 5}, {U'ϛ', 6}, {U'ς', 6}, {U'ϝ', 6},
+    {U'ζ', 7}, {U'η', 8}, {U'θ', 9}, {U'ι', 10}, {U'κ', 20}, {U'λ', 30}, {U'μ', 40}, {U'ν', 50},
+    {U'ξ', 60}, {U'ο', 70}, {U'π', 80}, {U'ϟ', 90}, {U'ϙ', 90}, {U'ρ', 100}, {U'σ', 200}, {U'τ', 300},
+    {U'υ', 400}, {U'φ', 500}, {U'χ', 600}, {U'ψ', 700}, {U'ω', 800}, {U'ϡ', 900}, {U'ͳ', 900},
+}};
+// Capitals of the letters that left the alphabet, each just before its small letter.
+constexpr Text kArchaicCapitals = U"ͲϘϚϜϞϠ";
+constexpr char32_t kCapitalMu = U'Μ';
+constexpr Text kLowerKeraia = U"͵,";
+constexpr Text kKeraia = U"ʹʹ'’´′";
+
+bool IsPlainCapital(char32_t c)
+{
+    return c >= U'Α' && c <= U'Ω';
+}
+
+bool IsCapital(char32_t c)
+{
+    return IsPlainCapital(c) || kArchaicCapitals.find(c) != Text::npos;
+}
+
+char32_t LowerGreek(char32_t c)
+{
+    if (IsPlainCapital(c))
+        return c + 0x20;
+    return kArchaicCapitals.find(c) != Text::npos ? c + 1 : c;
+}
+
+int GreekValue(char32_t c)
+{
+    const auto it = std::ranges::find(kGreekLetters, LowerGreek(c), &GreekLetter::letter);
+    return it == kGreekLetters.end() ? 0 : it->value;
+}
+
+int PlaceOfValue(Value v)
+{
+    int place = 0;
+    for (; v >= 10; v /= 10)
+        ++place;
+    return place;
+}
+
+// The value of the sign or signs at the front of text, which it consumes:
+// ͵ and a units letter for the thousands, στ for six, or one letter.
+Value TakeGreekSign(Text &text)
+{
+    Value value = 0;
+    std::size_t length = 1;
+    if (kLowerKeraia.find(text[0]) != Text::npos) {
+        const int units = text.size() > 1 ? GreekValue(text[1]) : 0;
+        value = units < 10 ? units * 1000 : 0;
+        length = 2;
+    } else if (text.size() > 1 && LowerGreek(text[0]) == U'σ' && LowerGreek(text[1]) == U'τ') {
+        value = 6;
+        length = 2;
+    } else {
+        value = GreekValue(text[0]);
+    }
+    text.remove_prefix(length);
+    return value;
+}
+
+} // namespace
+
+// An optional myriad part (a units letter and the myriad sign Μ, or Μ alone),
+// then thousands as ͵ and a units letter, hundreds, tens and units, at most
+// one sign each, and an optional keraia. Μ is the myriad sign only in a text
+// without keraia and without other capitals; elsewhere it is forty.
+Decoded ReadIonian(Text text)
+{
+    const bool keraia = !text.empty() && kKeraia.find(text.back()) != Text::npos;
+    if (keraia)
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::nullopt;
+    const bool otherCapitals = std::ranges::any_of(text, [](char32_t c) { return IsCapital(c) && c != kCapitalMu; });
+    Value total = 0;
+    int lastPlace = 5;
+    if (!keraia && !otherCapitals) {
+        const int units = text.size() > 1 && text[1] == kCapitalMu ? GreekValue(text[0]) : 0;
+        if (text[0] == kCapitalMu || (units > 0 && units < 10)) {
+            total = (units > 0 ? units : 1) * 10000;
+            text.remove_prefix(units > 0 ? 2 : 1);
+            lastPlace = 4;
+        }
+    }
+    while (!text.empty()) {
+        const Value value = TakeGreekSign(text);
+        if (value == 0 || PlaceOfValue(value) >= lastPlace)
+            return std::nullopt;
+        lastPlace = PlaceOfValue(value);
+        total += value;
+    }
+    return total > 0 ? Decoded(total) : std::nullopt;
+}
+
+} // namespace numerals::reading
