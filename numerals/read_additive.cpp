@@ -55,10 +55,18 @@ Decoded ReadDescending(const AdditiveSigns &signs, Text text)
 Decoded ReadAdditive(const AdditiveSigns &signs, Text text)
 {
     std::u32string kept = Without(text, signs.ignored);
-    if (signs.enclosing && !kept.empty() && kept.front() == signs.enclosing)
+    int ends = 0;
+    if (signs.enclosing && !kept.empty() && kept.front() == signs.enclosing) {
         kept.erase(kept.begin());
-    if (signs.enclosing && !kept.empty() && kept.back() == signs.enclosing)
+        ++ends;
+    }
+    if (signs.enclosing && !kept.empty() && kept.back() == signs.enclosing) {
         kept.pop_back();
+        ++ends;
+    }
+    // Both ends and nothing between: the row's zero.
+    if (ends == 2 && kept.empty())
+        return 0;
     if (const Decoded value = ReadDescending(signs, kept))
         return value;
     if (!signs.eitherOrder)

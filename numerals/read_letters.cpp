@@ -132,11 +132,9 @@ bool IsFinalHundred(int value)
 // Below a thousand: the hundreds as one final letter or falling letters
 // from qof to tav (tav repeated), one tens letter, one units letter; fifteen
 // and sixteen are nine and six, nine and seven. Gershayim may stand before
-// the last letter, a geresh after a single letter.
+// the last letter.
 Decoded ReadHebrewBelowThousand(Text text)
 {
-    if (text.size() >= 2 && kGeresh.find(text.back()) != Text::npos && text.size() == 2)
-        text.remove_suffix(1);
     std::u32string letters(text);
     if (letters.size() >= 3 && kGershayim.find(letters[letters.size() - 2]) != Text::npos)
         letters.erase(letters.size() - 2, 1);
@@ -144,7 +142,9 @@ Decoded ReadHebrewBelowThousand(Text text)
         return std::nullopt;
     Value total = 0;
     std::size_t at = 0;
-    const auto value = [&] { return at < letters.size() ? HebrewValue(letters[at]) : 0; };
+    const auto value = [&](std::size_t ahead = 0) {
+        return at + ahead < letters.size() ? HebrewValue(letters[at + ahead]) : 0;
+    };
     if (IsFinalHundred(value())) {
         total += value();
         ++at;
@@ -158,70 +158,41 @@ Decoded ReadHebrewBelowThousand(Text text)
     }
     if (total >= 1000)
         return std::nullopt;
-    if (value() == 9 && at + 1 < letters.size() && (HebrewValue(letters[at + 1]) == 6 || HebrewValue(letters[at + 1]) == 7)) {
-        total += 9 + HebrewValue(letters[at + 1]);
+    if (value() == 9 && (value(1) == 6 || value(1) == 7)) {
+        total += 9 + value(1);
         at += 2;
     } else {
-        if (value() >= 10 && value() < 100) {
-            total += value();
-            ++at;
-        }
-        if (value() >= 1 && value() < 10) {
-            total += value();
-            ++at;
+        // The tens letter, then the units letter, each if there is one.
+        for (const int place : {10, 1}) {
+            if (value() >= place && value() < place * 10) {
+                total += value();
+                ++at;
+            }
         }
     }
     return at == letters.size() ? Decoded(total) : std::nullopt;
 }
 
-// The thousands are a number below a thousand before a geresh that more
-// letters follow, maybe after a blank.
-Decoded ReadHebrewInOrder(Text text)
-{
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (kGeresh.find(text[i]) == Text::npos)
-            continue;
-        Text rest = text.substr(i + 1);
-        if (rest.front() == U' ')
-            rest.remove_prefix(1);
-        const Decoded thousands = ReadHebrewBelowThousand(text.substr(0, i));
-        const Decoded below = ReadHebrewBelowThousand(rest);
-        if (!thousands || !below)
-            return std::nullopt;
-        return *thousands * 1000 + *below;
-    }
-    return ReadHebrewBelowThousand(text);
-}
-
-// The text's pieces in reverse order, where a run of the letters qof to tav
-// is one piece: the order of a right-to-left numeral set left to right with
-// several hundreds letters on one glyph.
-std::u32string ReversedPieces(Text text)
-{
-    std::vector<Text> pieces;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = at + 1;
-        const auto isHundred = [&](std::size_t i) { return HebrewValue(text[i]) >= 100 && HebrewValue(text[i]) < 500; };
-        if (isHundred(at)) {
-            while (end < text.size() && isHundred(end))
-                ++end;
-        }
-        pieces.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    std::u32string reversed;
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
-        reversed += *it;
-    return reversed;
-}
-
 } // namespace
 
+// In written (logical) order. A geresh after a single letter marks it as a
+// numeral (ה׳ is five); after a number below a thousand it makes thousands
+// of it, and the rest of the number may follow, maybe after a blank.
 Decoded ReadHebrew(Text text)
 {
-    if (const Decoded value = ReadHebrewInOrder(text))
-        return value;
-    return ReadHebrewInOrder(ReversedPieces(text));
+    const auto geresh = text.find_first_of(kGeresh);
+    if (geresh == Text::npos)
+        return ReadHebrewBelowThousand(text);
+    Text rest = text.substr(geresh + 1);
+    if (rest.empty() && geresh == 1)
+        return ReadHebrewBelowThousand(text.substr(0, 1));
+    if (!rest.empty() && rest.front() == U' ')
+        rest.remove_prefix(1);
+    const Decoded thousands = ReadHebrewBelowThousand(text.substr(0, geresh));
+    const Decoded below = rest.empty() ? Decoded(0) : ReadHebrewBelowThousand(rest);
+    if (!thousands || !below)
+        return std::nullopt;
+    return *thousands * 1000 + *below;
 }
 
 namespace {

@@ -1,0 +1,165 @@
+// Every number that a row writes in signs with a Unicode form reads back as
+// that number in the row's system: the row's glyph codes are mapped through
+// the glyph table's Unicode column and handed to the reader.
+#include "app/row_table.h"
+#include "numerals/read_back.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+class TestReadingRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyNumberReadsBack_data();
+    void everyNumberReadsBack();
+
+private:
+    std::map<std::pair<QString, int>, QString> signs_;  // (family, code) -> Unicode text
+};
+
+namespace {
+
+// How a row's glyph order relates to the order of the Unicode text.
+enum class Order {
+    AsCoded,
+    Reversed,    // a right-to-left script set left to right: last code first
+    Both,        // the reader takes either order
+    VowelAfter,  // the vowel sign i is set before its consonant, but follows it in Unicode
+};
+
+Order OrderOf(QByteArrayView id)
+{
+    static const std::map<QByteArray, Order> orders = {
+        {"nko", Order::Reversed},
+        {"hebrew", Order::Reversed},
+        {"himyaritic", Order::Both},
+        {"sanskrit", Order::VowelAfter},
+    };
+    const auto it = orders.find(id.toByteArray());
+    return it == orders.end() ? Order::AsCoded : it->second;
+}
+
+// A lone letter with a geresh marks a numeral to a reader (ה׳ is five), so
+// the Hebrew row's whole thousands from one to nine and the whole ten
+// thousands read as their count.
+bool ReadAsCount(QByteArrayView id, int n, int value)
+{
+    return id == "hebrew" && value * 1000 == n;
+}
+
+std::u16string Decimal(int n)
+{
+    return QString::number(n).toStdU16String();
+}
+
+} // namespace
+
+void TestReadingRoundTrip::initTestCase()
+{
+    QFile table(QStringLiteral(XANTIRA_SOURCE_DIR "/tools/fonts/glyphs.tsv"));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    table.readLine();
+    while (!table.atEnd()) {
+        const QStringList columns = QString::fromUtf8(table.readLine()).trimmed().split(u'\t');
+        QVERIFY(columns.size() >= 5);
+        if (columns[4] == u"none")
+            continue;
+        QString text;
+        for (const QString &point : columns[4].split(u' '))
+            text += QString::fromUcs4(std::array{char32_t(point.mid(2).toUInt(nullptr, 16))}.data(), 1);
+        signs_[{columns[0], columns[1].toInt()}] = text;
+    }
+    // The Morse row's font: its bullet and minus.
+    signs_[{u"Symbol"_s, 183}] = QString(QChar(0x2022));
+    signs_[{u"Symbol"_s, 45}] = QString(QChar(0x2212));
+    signs_[{u"Symbol"_s, 32}] = u" "_s;
+}
+
+namespace {
+
+// The Unicode text of a row's glyphs, if every code has a sign. The Roman
+// row's font is an ordinary one: its codes are the characters.
+std::optional<QString> UnicodeText(const std::map<std::pair<QString, int>, QString> &signs, const app::RowSpec &row,
+                                   numerals::GlyphText glyphs, Order order)
+{
+    const QString family = QString::fromLatin1(row.font.family);
+    if (row.kind == app::RowKind::RomanLabel)
+        return QString::fromStdU16String(glyphs);
+    if (order == Order::Reversed)
+        std::reverse(glyphs.begin() + 1, glyphs.end());
+    if (order == Order::VowelAfter) {
+        for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+            if (glyphs[i] == 160) {
+                std::swap(glyphs[i], glyphs[i + 1]);
+                ++i;
+            }
+        }
+    }
+    QString text;
+    for (char16_t code : glyphs) {
+        const auto it = signs.find({family, int(code)});
+        if (it == signs.end())
+            return std::nullopt;
+        text += it->second;
+    }
+    return text;
+}
+
+} // namespace
+
+void TestReadingRoundTrip::everyNumberReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<int>("order");
+    for (const app::RowSpec &row : app::TextRefreshRows()) {
+        const Order order = OrderOf(row.id);
+        if (row.convert && UnicodeText(signs_, row, row.convert(u"1984"), order)) {
+            const QList<Order> orders = order == Order::Both ? QList{Order::AsCoded, Order::Reversed} : QList{order};
+            for (Order each : orders)
+                QTest::addRow("%s %d", row.id, int(each)) << QByteArray(row.id) << int(each);
+        }
+    }
+}
+
+// The reader names the row's system with the number, or with another number
+// that the row writes alike (Armenian and Gothic reuse signs for the higher
+// places) or, for Hebrew, its count of thousands; numbers whose text has a sign without Unicode form, and texts
+// without any sign, are passed over.
+void TestReadingRoundTrip::everyNumberReadsBack()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(int, order);
+    const app::RowSpec &row = *app::FindRowById(id.constData());
+    int read = 0;
+    QStringList faults;
+    for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
+        const numerals::GlyphText glyphs = row.convert(Decimal(n));
+        const auto text = UnicodeText(signs_, row, glyphs, Order(order));
+        if (!text || text->trimmed().isEmpty())
+            continue;
+        ++read;
+        const auto back = numerals::ReadNumeral(text->toStdU16String());
+        const bool found = back && std::ranges::any_of(back->readings, [&](const numerals::Reading &r) {
+            return r.system->row == id.toStdString()
+                && (r.value == n || ReadAsCount(id, n, r.value)
+                    || (r.value <= numerals::kLargestNumber && row.convert(Decimal(r.value)) == glyphs));
+        });
+        if (!found && faults.size() < 5)
+            faults << QString::number(n) + u" as "_s + *text;
+    }
+    QVERIFY(read > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+}
+
+QTEST_APPLESS_MAIN(TestReadingRoundTrip)
+#include "test_reading_round_trip.moc"
