@@ -42,12 +42,8 @@ Decoded ReadDescending(const AdditiveSigns &signs, Text text)
     if (mark == Text::npos)
         return SumDescending(signs.signs, text);
     // The sign of a thousand alone counts one thousand.
-    const Decoded count = mark == 0 ? Decoded(1) : SumDescending(signs.signs, text.substr(0, mark));
-    const Text rest = text.substr(mark + 1);
-    const Decoded below = rest.empty() ? Decoded(0) : SumDescending(signs.signs, rest);
-    if (!count || !below || *below >= 1000)
-        return std::nullopt;
-    return *count * 1000 + *below;
+    const auto sum = [&signs](Text part) { return SumDescending(signs.signs, part); };
+    return AroundMultiplier(text.substr(0, mark), text.substr(mark + 1), 1000, true, sum, sum);
 }
 
 } // namespace

@@ -44,6 +44,21 @@ std::optional<int> PairedDigit(Text pairs, char32_t sign);
 // The text without any of the given signs.
 std::u32string Without(Text text, Text dropped);
 
+// A number written around a multiplier sign: the count before the sign times
+// factor, plus the number after it. No count is one where emptyCount says
+// so; nothing after the sign is zero, and a blank may open it.
+template<typename ReadCount, typename ReadRest>
+Decoded AroundMultiplier(Text before, Text after, Value factor, bool emptyCount, ReadCount readCount, ReadRest readRest)
+{
+    if (!after.empty() && after.front() == U' ')
+        after.remove_prefix(1);
+    const Decoded count = before.empty() && emptyCount ? Decoded(1) : readCount(before);
+    const Decoded rest = after.empty() ? Decoded(0) : readRest(after);
+    if (!count || !rest || *rest >= factor || *count > kLargestValue / factor)
+        return std::nullopt;
+    return *count * factor + *rest;
+}
+
 // Place-value digits, most significant first; the base is the number of digits.
 struct DigitSet {
     Text digits;       // the sign of each digit, zero first

@@ -183,16 +183,10 @@ Decoded ReadHebrew(Text text)
     const auto geresh = text.find_first_of(kGeresh);
     if (geresh == Text::npos)
         return ReadHebrewBelowThousand(text);
-    Text rest = text.substr(geresh + 1);
-    if (rest.empty() && geresh == 1)
+    if (geresh == 1 && geresh + 1 == text.size())
         return ReadHebrewBelowThousand(text.substr(0, 1));
-    if (!rest.empty() && rest.front() == U' ')
-        rest.remove_prefix(1);
-    const Decoded thousands = ReadHebrewBelowThousand(text.substr(0, geresh));
-    const Decoded below = rest.empty() ? Decoded(0) : ReadHebrewBelowThousand(rest);
-    if (!thousands || !below)
-        return std::nullopt;
-    return *thousands * 1000 + *below;
+    return AroundMultiplier(text.substr(0, geresh), text.substr(geresh + 1), 1000, false, ReadHebrewBelowThousand,
+                            ReadHebrewBelowThousand);
 }
 
 namespace {

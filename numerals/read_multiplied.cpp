@@ -72,15 +72,9 @@ Decoded ReadMultiplied(const MultiplierSigns &signs, Text text)
     const auto myriad = text.find_first_of(signs.myriads);
     if (myriad == Text::npos)
         return ReadBelowMyriad(signs, text);
-    Text rest = text.substr(myriad + 1);
     // Sino-Korean may leave a blank after the ten thousands.
-    if (!rest.empty() && rest.front() == U' ')
-        rest.remove_prefix(1);
-    const Decoded count = myriad == 0 ? Decoded(1) : ReadBelowMyriad(signs, text.substr(0, myriad));
-    const Decoded below = rest.empty() ? Decoded(0) : ReadBelowMyriad(signs, rest);
-    if (!count || !below)
-        return std::nullopt;
-    return *count * 10000 + *below;
+    const auto below = [&signs](Text part) { return ReadBelowMyriad(signs, part); };
+    return AroundMultiplier(text.substr(0, myriad), text.substr(myriad + 1), 10000, true, below, below);
 }
 
 namespace {

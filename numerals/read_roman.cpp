@@ -71,11 +71,11 @@ Decoded ReadRomanLetters(Text text)
 {
     constexpr Text kUpper = U"IVXLCDM";
     constexpr Text kLower = U"ivxlcdm";
-    const bool lower = text.find_first_of(kLower) != Text::npos;
+    // All letters in one case: lower case if there is any.
+    const Text letterCase = text.find_first_of(kLower) != Text::npos ? kLower : kUpper;
     std::u32string letters;
     for (char32_t c : text) {
-        const Text own = lower ? kLower : kUpper;
-        if (const auto i = IndexIn(own, c))
+        if (const auto i = IndexIn(letterCase, c))
             letters.push_back(kUpper[*i]);
         else if (kApostrophes.find(c) != Text::npos)
             letters.push_back(U'\'');
@@ -89,12 +89,9 @@ Decoded ReadRomanLetters(Text text)
         return ParseRoman(all);
     if (mark + 1 >= all.size() || all[mark + 1] != U'M')
         return std::nullopt;
-    const Decoded thousands = ParseRoman(all.substr(0, mark));
-    const Text rest = all.substr(mark + 2);
-    const Decoded below = rest.empty() ? Decoded(0) : ParseRoman(rest, kHundredsPlace);
-    if (!thousands || !below || *thousands * 1000 > kLargestValue)
-        return std::nullopt;
-    return *thousands * 1000 + *below;
+    return AroundMultiplier(all.substr(0, mark), all.substr(mark + 2), 1000, false,
+                            [](Text count) { return ParseRoman(count); },
+                            [](Text rest) { return ParseRoman(rest, kHundredsPlace); });
 }
 
 Decoded ReadRomanSigns(Text text)
