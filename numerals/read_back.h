@@ -16,20 +16,38 @@
 // acrophonic first and as Ionian after, and a lone Pahawh Hmong nine reads as
 // nine before the Manchu zero that the same sign stands for in its row.
 //
-// Within one system a sign that may stand in two places (Armenian and Gothic
-// reuse their units and tens for the higher places) is read in the lower place.
+// Within one system a sign that may stand for two places is read in the lower
+// one: Armenian reuses its units for the ten thousands and Gothic its units
+// and tens for the thousands and ten thousands, so the Armenian row's whole
+// ten thousands and 142 numbers of the Gothic row (1000, 10001, ...) read as
+// smaller numbers that the rows write alike. A Hebrew letter with a geresh
+// is a numeral mark (ה׳ is five), so the Hebrew row's whole thousands of one
+// letter (1000..9000, 10000..70000) read as their count. A capital Μ is the
+// Ionian myriad sign in a text without keraia and without other capitals
+// (Μ, βΜ͵αϡπδ, as the row writes them) and forty elsewhere (ΜΑʹ is 41). A
+// digit after the last place sign is units: 一万五 is 10005, not the
+// colloquial Chinese 15000.
 //
-// Leniencies: Roman numerals accept four repeated ones (IIII, XXXX, CCCC, MMMM)
-// but no other irregular forms (no IC, IIIII or VIIII), and all letters in one
-// case; Hebrew accepts the numeral without geresh or gershayim, the final
-// letters as 500..900, and its letters in written or in reversed order; Greek
-// accepts any case, ϛ, ς, ϝ or στ for six, ϙ for ninety, the keraia as ʹ or
-// an apostrophe and the lower keraia as ͵ or a comma; Chinese numerals accept
-// 零 or 〇 between places and 两 for two; Egyptian signs stand in any order
-// and hieroglyph joiners are ignored; Braille may open with the number sign ⠼;
-// Morse digits are separated by blanks or slashes and take ., ·, •, ∙ for the
-// dot and -, −, –, — for the dash. Digits of one script are read however many
-// there are, leading zeros included, up to the largest 32-bit value.
+// Signs are read in their written (logical) order: right-to-left scripts
+// with their most significant sign first. Old South Arabian signs are read
+// in either order.
+//
+// Leniencies: Roman numerals accept four repeated ones (IIII, XXXX, CCCC,
+// MMMM) but no other irregular forms (no IC, IIIII or VIIII), all letters in
+// one case, and the apostrophe as ' ’ ʼ or ′; Hebrew accepts the numeral
+// without geresh or gershayim (also as ' and "), the final letters as
+// 500..900, fifteen and sixteen also as יה and יו, and a blank after the
+// thousands; Greek accepts any case, ϛ, ς, ϝ or στ for six, ϙ for ninety,
+// the keraia as U+0374, U+02B9, an apostrophe or a prime, and the lower
+// keraia as ͵ or a comma; Chinese numerals accept 零 or 〇 between places and
+// 两 for two, Sino-Korean a blank after the ten thousands; Egyptian signs
+// stand in any order and hieroglyph joiners are ignored; Ethiopic takes the
+// hundreds in one group (፲፱፻) or several falling ones (፲፻፱፻); Braille
+// may open with the number sign ⠼; Morse digits are separated by blanks or
+// slashes and take . · • ∙ ⋅ for the dot and - − – — for the dash; Manchu
+// words may stand with or without blanks between them. Digits of one script
+// are read however many there are, leading zeros included, up to the largest
+// 32-bit value; larger values are refused.
 #pragma once
 
 #include <cstddef>

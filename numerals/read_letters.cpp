@@ -91,12 +91,13 @@ Decoded ReadEthiopic(Text text)
             pair += text[at++] - kOne + 1;
             hasPair = true;
         }
+        const Value count = hasPair ? pair : 1;
         const char32_t multiplier = at < text.size() ? text[at] : 0;
         if (multiplier == kTenThousand && !any) {
-            total += (hasPair ? pair : 1) * 10000;
-        } else if (multiplier == kHundred && (hasPair ? pair : 1) < lastGroup) {
-            lastGroup = hasPair ? pair : 1;
-            hundreds += lastGroup * 100;
+            total += count * 10000;
+        } else if (multiplier == kHundred && count < lastGroup) {
+            lastGroup = count;
+            hundreds += count * 100;
         } else if (at == text.size() && hasPair) {
             total += pair;
         } else {
@@ -150,7 +151,7 @@ Decoded ReadHebrewBelowThousand(Text text)
         ++at;
     } else {
         int previous = 1000;
-        while (value() >= 100 && value() < 500 && (value() < previous || value() == 400)) {
+        while (value() >= 100 && value() < 500 && (value() < previous || (value() == 400 && previous == 400))) {
             previous = value();
             total += previous;
             ++at;
@@ -206,7 +207,7 @@ constexpr std::array<GreekLetter, 31> kGreekLetters{{
 constexpr Text kArchaicCapitals = U"ͲϘϚϜϞϠ";
 constexpr char32_t kCapitalMu = U'Μ';
 constexpr Text kLowerKeraia = U"͵,";
-constexpr Text kKeraia = U"ʹʹ'’´′";
+constexpr Text kKeraia = U"\u0374\u02B9'’´′";
 
 bool IsPlainCapital(char32_t c)
 {
