@@ -1,8 +1,10 @@
 // Every number that a row writes in signs with a Unicode form reads back as
 // that number in the row's system: the row's glyph codes are mapped through
-// the glyph table's Unicode column and handed to the reader.
+// the glyph table's Unicode column, the Korean row's images to their
+// syllables, and handed to the reader.
 #include "app/row_table.h"
 #include "numerals/read_back.h"
+#include "pictures/picture_rows.h"
 
 #include <QFile>
 #include <QTest>
@@ -13,6 +15,15 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
+
+// How a row's glyph order relates to the order of the Unicode text.
+enum class Order {
+    AsCoded,
+    Reversed,    // a right-to-left script set left to right: last code first
+    Both,        // the reader takes either order
+    VowelAfter,  // the vowel sign i is set before its consonant, but follows it in Unicode
+};
 
 class TestReadingRoundTrip : public QObject
 {
@@ -24,18 +35,12 @@ private slots:
     void everyNumberReadsBack();
 
 private:
-    std::map<std::pair<QString, int>, QString> signs_;  // (family, code) -> Unicode text
+    std::optional<QString> UnicodeText(const app::RowSpec &row, int n, Order order) const;
+
+    std::map<QString, std::map<int, QString>> signs_;  // family -> code -> Unicode text
 };
 
 namespace {
-
-// How a row's glyph order relates to the order of the Unicode text.
-enum class Order {
-    AsCoded,
-    Reversed,    // a right-to-left script set left to right: last code first
-    Both,        // the reader takes either order
-    VowelAfter,  // the vowel sign i is set before its consonant, but follows it in Unicode
-};
 
 Order OrderOf(QByteArrayView id)
 {
@@ -62,6 +67,17 @@ std::u16string Decimal(int n)
     return QString::number(n).toStdU16String();
 }
 
+// The Korean row's images are Hangul syllables: KOREA0..KOREA8 one to nine,
+// then ten, hundred, thousand and ten thousand.
+QString KoreanText(int n)
+{
+    static const QString syllables = u"일이삼사오육칠팔구십백천만"_s;
+    QString text;
+    for (const pictures::PlacedImage &image : pictures::KoreanImages(n))
+        text += syllables[QByteArrayView(image.name).sliced(5).toInt()];
+    return text;
+}
+
 } // namespace
 
 void TestReadingRoundTrip::initTestCase()
@@ -77,22 +93,18 @@ void TestReadingRoundTrip::initTestCase()
         QString text;
         for (const QString &point : columns[4].split(u' '))
             text += QString::fromUcs4(std::array{char32_t(point.mid(2).toUInt(nullptr, 16))}.data(), 1);
-        signs_[{columns[0], columns[1].toInt()}] = text;
+        signs_[columns[0]][columns[1].toInt()] = text;
     }
     // The Morse row's font: its bullet and minus.
-    signs_[{u"Symbol"_s, 183}] = QString(QChar(0x2022));
-    signs_[{u"Symbol"_s, 45}] = QString(QChar(0x2212));
-    signs_[{u"Symbol"_s, 32}] = u" "_s;
+    signs_[u"Symbol"_s] = {{183, QString(QChar(0x2022))}, {45, QString(QChar(0x2212))}, {32, u" "_s}};
 }
 
-namespace {
-
-// The Unicode text of a row's glyphs, if every code has a sign. The Roman
-// row's font is an ordinary one: its codes are the characters.
-std::optional<QString> UnicodeText(const std::map<std::pair<QString, int>, QString> &signs, const app::RowSpec &row,
-                                   numerals::GlyphText glyphs, Order order)
+std::optional<QString> TestReadingRoundTrip::UnicodeText(const app::RowSpec &row, int n, Order order) const
 {
-    const QString family = QString::fromLatin1(row.font.family);
+    if (row.kind == app::RowKind::PaintBox)
+        return row.id == "korean"sv ? std::optional(KoreanText(n)) : std::nullopt;
+    numerals::GlyphText glyphs = row.convert(Decimal(n));
+    // The Roman row's font is an ordinary one: its codes are the characters.
     if (row.kind == app::RowKind::RomanLabel)
         return QString::fromStdU16String(glyphs);
     if (order == Order::Reversed)
@@ -105,46 +117,47 @@ std::optional<QString> UnicodeText(const std::map<std::pair<QString, int>, QStri
             }
         }
     }
+    const auto family = signs_.find(QString::fromLatin1(row.font.family));
+    if (family == signs_.end())
+        return std::nullopt;
     QString text;
     for (char16_t code : glyphs) {
-        const auto it = signs.find({family, int(code)});
-        if (it == signs.end())
+        const auto it = family->second.find(int(code));
+        if (it == family->second.end())
             return std::nullopt;
         text += it->second;
     }
     return text;
 }
 
-} // namespace
-
 void TestReadingRoundTrip::everyNumberReadsBack_data()
 {
     QTest::addColumn<QByteArray>("id");
     QTest::addColumn<int>("order");
-    for (const app::RowSpec &row : app::TextRefreshRows()) {
+    for (const app::RowSpec &row : app::Rows()) {
         const Order order = OrderOf(row.id);
-        if (row.convert && UnicodeText(signs_, row, row.convert(u"1984"), order)) {
-            const QList<Order> orders = order == Order::Both ? QList{Order::AsCoded, Order::Reversed} : QList{order};
-            for (Order each : orders)
-                QTest::addRow("%s %d", row.id, int(each)) << QByteArray(row.id) << int(each);
-        }
+        if (!UnicodeText(row, 1984, order))
+            continue;
+        const QList<Order> orders = order == Order::Both ? QList{Order::AsCoded, Order::Reversed} : QList{order};
+        for (Order each : orders)
+            QTest::addRow("%s %d", row.id, int(each)) << QByteArray(row.id) << int(each);
     }
 }
 
 // The reader names the row's system with the number, or with another number
 // that the row writes alike (Armenian and Gothic reuse signs for the higher
-// places) or, for Hebrew, its count of thousands; numbers whose text has a sign without Unicode form, and texts
-// without any sign, are passed over.
+// places) or, for Hebrew, its count of thousands; numbers whose text has a
+// sign without Unicode form, and texts without any sign, are passed over.
 void TestReadingRoundTrip::everyNumberReadsBack()
 {
     QFETCH(QByteArray, id);
     QFETCH(int, order);
     const app::RowSpec &row = *app::FindRowById(id.constData());
+    const auto textOf = [&](int n) { return UnicodeText(row, n, Order(order)); };
     int read = 0;
     QStringList faults;
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
-        const numerals::GlyphText glyphs = row.convert(Decimal(n));
-        const auto text = UnicodeText(signs_, row, glyphs, Order(order));
+        const auto text = textOf(n);
         if (!text || text->trimmed().isEmpty())
             continue;
         ++read;
@@ -152,7 +165,7 @@ void TestReadingRoundTrip::everyNumberReadsBack()
         const bool found = back && std::ranges::any_of(back->readings, [&](const numerals::Reading &r) {
             return r.system->row == id.toStdString()
                 && (r.value == n || ReadAsCount(id, n, r.value)
-                    || (r.value <= numerals::kLargestNumber && row.convert(Decimal(r.value)) == glyphs));
+                    || (r.value <= numerals::kLargestNumber && textOf(r.value) == text));
         });
         if (!found && faults.size() < 5)
             faults << QString::number(n) + u" as "_s + *text;
