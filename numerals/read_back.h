@@ -34,7 +34,8 @@
 //
 // Leniencies: Roman numerals accept four repeated ones (IIII, XXXX, CCCC,
 // MMMM) but no other irregular forms (no IC, IIIII or VIIII), all letters in
-// one case, and the apostrophe as ' ’ ʼ or ′; Hebrew accepts the numeral
+// one case, the apostrophe as ' ’ ʼ or ′, and thousands as letters under a
+// combining overline (V̅ is 5000) before a rest below a thousand; Hebrew accepts the numeral
 // without geresh or gershayim (also as ' and "), the final letters as
 // 500..900, fifteen and sixteen also as יה and יו, and a blank after the
 // thousands; Greek accepts any case, ϛ, ς, ϝ or στ for six, ϙ for ninety,
@@ -47,7 +48,10 @@
 // slashes and take . · • ∙ ⋅ for the dot and - − – — for the dash; Manchu
 // words may stand with or without blanks between them. Digits of one script
 // are read however many there are, leading zeros included, up to the largest
-// 32-bit value; larger values are refused.
+// 32-bit value (larger values are refused), and decimal digits may stand in
+// groups of three after the first, separated by a blank, a thin or no-break
+// space or the Arabic thousands separator (79 999, ٧٩٬٩٩٩), but not by a
+// comma, which is the decimal separator in Russian.
 #pragma once
 
 #include <cstddef>

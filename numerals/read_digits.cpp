@@ -24,23 +24,38 @@ std::u32string Without(Text text, Text dropped)
     return kept;
 }
 
+// Decimal digits may stand in groups of three after the first, separated by
+// a blank, a thin or no-break space, or the Arabic thousands separator.
 Decoded ReadPlaceValue(const DigitSet &set, Text text)
 {
+    constexpr Text kGroupSeparators = U" \u00A0\u2009\u202F\u066C";
     if (!text.empty() && !set.opening.empty() && text.front() == set.opening.front())
         text.remove_prefix(1);
     if (text.empty())
         return std::nullopt;
     const auto base = static_cast<Value>(set.digits.size());
     Value value = 0;
+    bool grouped = false;
+    std::size_t groupSize = 0;
     for (char32_t c : text) {
+        if (base == 10 && kGroupSeparators.find(c) != Text::npos) {
+            if (groupSize == 0 || groupSize > 3 || (grouped && groupSize != 3))
+                return std::nullopt;
+            grouped = true;
+            groupSize = 0;
+            continue;
+        }
         const auto index = IndexIn(set.digits, c);
         const auto digit = index ? std::optional(static_cast<int>(*index)) : PairedDigit(set.more, c);
         if (!digit)
             return std::nullopt;
         value = value * base + *digit;
+        ++groupSize;
         if (value > kLargestValue)
             return std::nullopt;
     }
+    if (grouped && groupSize != 3)
+        return std::nullopt;
     return value;
 }
 

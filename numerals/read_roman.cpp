@@ -65,9 +65,7 @@ Decoded ParseRoman(Text text, std::size_t firstPlace = 0)
 
 constexpr Text kApostrophes = U"'’ʼ′";
 
-} // namespace
-
-Decoded ReadRomanLetters(Text text)
+Decoded ReadUnbarred(Text text)
 {
     constexpr Text kUpper = U"IVXLCDM";
     constexpr Text kLower = U"ivxlcdm";
@@ -92,6 +90,22 @@ Decoded ReadRomanLetters(Text text)
     return AroundMultiplier(all.substr(0, mark), all.substr(mark + 2), 1000, false,
                             [](Text count) { return ParseRoman(count); },
                             [](Text rest) { return ParseRoman(rest, kHundredsPlace); });
+}
+
+} // namespace
+
+// Letters under a bar, each followed by a combining overline, count
+// thousands: V̅ is 5000, X̅CD 10400.
+Decoded ReadRomanLetters(Text text)
+{
+    constexpr char32_t kBar = 0x0305;
+    std::size_t barred = 0;
+    while (barred + 1 < text.size() && text[barred + 1] == kBar)
+        barred += 2;
+    if (barred == 0)
+        return ReadUnbarred(text);
+    return AroundMultiplier(Without(text.substr(0, barred), Text(&kBar, 1)), text.substr(barred), 1000, false,
+                            ReadUnbarred, ReadUnbarred);
 }
 
 Decoded ReadRomanSigns(Text text)
