@@ -50,7 +50,7 @@ Decoded ReadDescending(const AdditiveSigns &signs, Text text)
 
 Decoded ReadAdditive(const AdditiveSigns &signs, Text text)
 {
-    std::u32string kept = Without(text, signs.ignored);
+    std::u32string kept(text);
     int ends = 0;
     if (signs.enclosing && !kept.empty() && kept.front() == signs.enclosing) {
         kept.erase(kept.begin());

@@ -88,7 +88,7 @@ constexpr AdditiveSign kOldSouthArabianSigns[] = {
 constexpr AdditiveSigns kHerodian{kHerodianSigns};
 constexpr AdditiveSigns kAttic{kAtticSigns};
 constexpr AdditiveSigns kOldHungarian{kOldHungarianSigns, false, U'𐳿'};
-constexpr AdditiveSigns kOldSouthArabian{kOldSouthArabianSigns, true, 0, {}, U'𐩿'};
+constexpr AdditiveSigns kOldSouthArabian{kOldSouthArabianSigns, true, 0, U'𐩿'};
 
 constexpr PlaceLetters kArmenian{{U'Ա', U'Ժ', U'Ճ', U'Ռ'}, {3, 0}, U'ա'};
 constexpr PlaceLetters kGothic{{U'𐌰', U'𐌹', U'𐍂', 0}, {0, 1}};

@@ -3,7 +3,10 @@
 //
 // A text is tried against every system; blanks around it are ignored. Each
 // system accepts only its own signs, so a text that mixes scripts is refused
-// by all of them. A text longer than any numeral up to the largest value
+// by all of them; two signs from other blocks belong to a system as its
+// row writes it: 〇 is the zero of the counting rods, and the Pahawh Hmong
+// nine ends the Manchu row's round hundreds. A text longer than any numeral
+// up to the largest value
 // (kLongestReadable characters) is refused before any system looks at it.
 //
 // Which reading comes first when systems disagree: the systems are tried in

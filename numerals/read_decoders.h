@@ -78,7 +78,6 @@ struct AdditiveSigns {
     std::span<const AdditiveSign> signs;
     bool eitherOrder = false;   // right-to-left scripts: the reversed order is read too
     char32_t thousands = 0;     // multiplies the signs before it by a thousand
-    Text ignored = {};          // signs that may stand anywhere and count nothing
     char32_t enclosing = 0;     // may stand at the ends of the number
 };
 Decoded ReadAdditive(const AdditiveSigns &signs, Text text);

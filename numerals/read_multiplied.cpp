@@ -42,13 +42,10 @@ Decoded ReadBelowMyriad(const MultiplierSigns &signs, Text text)
             continue;
         }
         int place = 0;
-        if (digit && at + 1 < text.size()) {
-            // A digit before the end stands before its place sign.
-            const auto exponent = PlaceExponent(signs, text[++at]);
-            if (!exponent)
-                return std::nullopt;
-            place = *exponent;
-        } else if (!digit) {
+        if (!digit || at + 1 < text.size()) {
+            // A place sign, alone or after its digit: only the units digit ends the text.
+            if (digit)
+                ++at;
             const auto exponent = PlaceExponent(signs, text[at]);
             if (!exponent)
                 return std::nullopt;
