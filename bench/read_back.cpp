@@ -24,8 +24,9 @@ BENCHMARK(BM_ReadNumeral)->Unit(benchmark::kMicrosecond);
 void BM_ReadMegabyte(benchmark::State &state)
 {
     constexpr std::size_t kMegabyte = 1 << 20;
-    const std::u16string text = state.range(0) == 0 ? std::u16string(kMegabyte / 2, u'1')
-                                                    : std::u16string(kMegabyte / 4, u' ') + u"XIV" + std::u16string(kMegabyte / 4, u' ');
+    const std::u16string text
+        = state.range(0) == 0 ? std::u16string(kMegabyte / 2, u'1')
+                              : std::u16string(kMegabyte / 4, u' ') + u"XIV" + std::u16string(kMegabyte / 4, u' ');
     for (auto _ : state)
         benchmark::DoNotOptimize(numerals::ReadNumeral(text));
 }

@@ -75,8 +75,12 @@ Decoded ReadEgyptian(Text text)
 {
     // Stroke, hobble, coil, lotus, finger, tadpole.
     constexpr std::array<std::pair<char32_t, Value>, 6> kSigns{{
-        {U'\U000133E4', 1}, {U'\U00013386', 10}, {U'\U00013362', 100},
-        {U'\U000131BC', 1000}, {U'\U000130AD', 10000}, {U'\U00013190', 100000},
+        {U'\U000133E4', 1},
+        {U'\U00013386', 10},
+        {U'\U00013362', 100},
+        {U'\U000131BC', 1000},
+        {U'\U000130AD', 10000},
+        {U'\U00013190', 100000},
     }};
     constexpr char32_t kFirstJoiner = 0x13430;
     constexpr char32_t kLastJoiner = 0x1343F;
@@ -106,15 +110,19 @@ namespace {
 // 30..100; 0 marks letters that are no numeral.
 constexpr char32_t kFirstConsonant = U'क';
 constexpr std::array<int, 37> kConsonantValues = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-    20, 0,  21, 22, 23, 24, 25, 30, 40, 0,  50, 0,  0,  60, 70, 80, 90, 100,
+    1,  2, 3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,  19,
+    20, 0, 21, 22, 23, 24, 25, 30, 40, 0,  50, 0,  0,  60, 70, 80, 90, 100,
 };
 
 constexpr char32_t kVirama = U'\u094D';
 
 // The vowel signs: ā counts as a; i, ī a hundred; u, ū ten thousand; ṛ a million.
 constexpr std::array<std::pair<char32_t, Value>, 5> kVowelSigns{{
-    {U'\u093E', 1}, {U'\u093F', 100}, {U'\u0940', 100}, {U'\u0941', 10000}, {U'\u0943', 1000000},
+    {U'\u093E', 1},
+    {U'\u093F', 100},
+    {U'\u0940', 100},
+    {U'\u0941', 10000},
+    {U'\u0943', 1000000},
 }};
 
 int ConsonantValue(char32_t c)

@@ -67,8 +67,12 @@ constexpr DigitSet kMayan{kRunText<0x1D2E0, 20>};
 constexpr MultiplierSigns kChinese{U"〇一二三四五六七八九", U"零0两2兩2", U"十百千", {}, U"万萬", {}};
 // Traditional, simplified and Japanese formal digits; the plain place signs
 // may stand with them, but one formal sign must be there.
-constexpr MultiplierSigns kChineseFormal{
-    U"零壹貳參肆伍陸柒捌玖", U"贰2叁3陆6壱1弐2弍2参3", U"拾佰仟", U"十1百2千3阡3", U"萬万", U"壹貳參肆伍陸柒捌玖贰叁陆壱弐弍拾佰仟阡"};
+constexpr MultiplierSigns kChineseFormal{U"零壹貳參肆伍陸柒捌玖",
+                                         U"贰2叁3陆6壱1弐2弍2参3",
+                                         U"拾佰仟",
+                                         U"十1百2千3阡3",
+                                         U"萬万",
+                                         U"壹貳參肆伍陸柒捌玖贰叁陆壱弐弍拾佰仟阡"};
 constexpr MultiplierSigns kSuzhou{U"〇〡〢〣〤〥〦〧〨〩", {}, U"十百千", {}, U"萬万", {}};
 constexpr MultiplierSigns kSinoKorean{U"영일이삼사오육칠팔구", U"공0", U"십백천", {}, U"만", {}};
 
@@ -77,7 +81,7 @@ constexpr AdditiveSign kHerodianSigns[] = {
 };
 constexpr AdditiveSign kAtticSigns[] = {
     {U'𐅇', 50000, 9}, {U'Μ', 10000, 4}, {U'𐅆', 5000, 1}, {U'Χ', 1000, 4}, {U'𐅅', 500, 1}, {U'Η', 100, 4},
-    {U'𐅄', 50, 1}, {U'Δ', 10, 4}, {U'𐅃', 5, 1}, {U'Π', 5, 1}, {U'Ι', 1, 4},
+    {U'𐅄', 50, 1},    {U'Δ', 10, 4},    {U'𐅃', 5, 1},    {U'Π', 5, 1},    {U'Ι', 1, 4},
 };
 constexpr AdditiveSign kOldHungarianSigns[] = {
     {U'𐳾', 100, 9}, {U'𐳽', 50, 1}, {U'𐳼', 10, 4}, {U'𐳻', 5, 1}, {U'𐳺', 1, 4},
@@ -155,8 +159,8 @@ constexpr std::array<NumeralSystem, kSystems.size()> kSystemList = [] {
 
 bool IsBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2007'
-        || c == u'\u202F' || c == u'\u3000' || c == u'\uFEFF';
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2007' || c == u'\u202F'
+           || c == u'\u3000' || c == u'\uFEFF';
 }
 
 std::u16string_view Trimmed(std::u16string_view text)

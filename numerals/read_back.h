@@ -6,8 +6,8 @@
 // by all of them; two signs from other blocks belong to a system as its
 // row writes it: 〇 is the zero of the counting rods, and the Pahawh Hmong
 // nine ends the Manchu row's round hundreds. A text longer than any numeral
-// up to the largest value
-// (kLongestReadable characters) is refused before any system looks at it.
+// up to the largest value (kLongestReadable characters) is refused before
+// any system looks at it.
 //
 // Which reading comes first when systems disagree: the systems are tried in
 // a fixed order, numeral signs (digits, Roman, acrophonic and hieroglyphic
@@ -67,9 +67,9 @@
 namespace numerals {
 
 struct NumeralSystem {
-    std::string_view id;     // unique ASCII name: the row id when it is exactly a row's writing
-    std::string_view row;    // the id of the row that shows this system, empty if none does
-    std::string_view label;  // Russian name of the form, empty when the row's caption says it
+    std::string_view id;    // unique ASCII name: the row id when it is exactly a row's writing
+    std::string_view row;   // the id of the row that shows this system, empty if none does
+    std::string_view label; // Russian name of the form, empty when the row's caption says it
 };
 
 struct Reading {
@@ -78,8 +78,8 @@ struct Reading {
 };
 
 struct ReadBack {
-    std::int32_t value = 0;         // the value of the first reading
-    std::vector<Reading> readings;  // the expected reading first, see above
+    std::int32_t value = 0;        // the value of the first reading
+    std::vector<Reading> readings; // the expected reading first, see above
 };
 
 // No numeral of a value up to 79999 in any system is longer than this.

@@ -72,13 +72,13 @@ Decoded ReadMorse(Text text);
 struct AdditiveSign {
     char32_t sign;
     int value;
-    int most;  // how many signs of this value may follow each other
+    int most; // how many signs of this value may follow each other
 };
 struct AdditiveSigns {
     std::span<const AdditiveSign> signs;
-    bool eitherOrder = false;   // right-to-left scripts: the reversed order is read too
-    char32_t thousands = 0;     // multiplies the signs before it by a thousand
-    char32_t enclosing = 0;     // may stand at the ends of the number
+    bool eitherOrder = false; // right-to-left scripts: the reversed order is read too
+    char32_t thousands = 0;   // multiplies the signs before it by a thousand
+    char32_t enclosing = 0;   // may stand at the ends of the number
 };
 Decoded ReadAdditive(const AdditiveSigns &signs, Text text);
 Decoded ReadEgyptian(Text text);
@@ -93,9 +93,9 @@ Decoded ReadRomanSigns(Text text);
 // run of nine letters; a script without letters for a higher place reuses
 // those of a lower one.
 struct PlaceLetters {
-    std::array<char32_t, 4> firstLetter;  // the letter of 1, 10, 100 and 1000; 0: none
-    std::array<int, 2> reused;            // the places whose letters the thousands and ten thousands use
-    char32_t otherCase = 0;               // the same letters in the other case, from this on
+    std::array<char32_t, 4> firstLetter; // the letter of 1, 10, 100 and 1000; 0: none
+    std::array<int, 2> reused;           // the places whose letters the thousands and ten thousands use
+    char32_t otherCase = 0;              // the same letters in the other case, from this on
 };
 Decoded ReadPlaceLetters(const PlaceLetters &letters, Text text);
 Decoded ReadEthiopic(Text text);
@@ -104,12 +104,12 @@ Decoded ReadIonian(Text text);
 
 // A digit before a place sign multiplies it; a myriad sign multiplies all before it.
 struct MultiplierSigns {
-    Text digits;          // zero, then 1..9
-    Text more;            // further digit signs as pairs: the sign, then '0'..'9'
-    Text places;          // ten, hundred, thousand
-    Text morePlaces;      // further place signs as pairs: the sign, then '1'..'3'
-    Text myriads;         // signs of ten thousand
-    Text distinctive;     // if given, the text must hold one of these signs
+    Text digits;      // zero, then 1..9
+    Text more;        // further digit signs as pairs: the sign, then '0'..'9'
+    Text places;      // ten, hundred, thousand
+    Text morePlaces;  // further place signs as pairs: the sign, then '1'..'3'
+    Text myriads;     // signs of ten thousand
+    Text distinctive; // if given, the text must hold one of these signs
 };
 Decoded ReadMultiplied(const MultiplierSigns &signs, Text text);
 Decoded ReadManchu(Text text);

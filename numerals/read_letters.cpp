@@ -18,7 +18,7 @@ Value PowerOfTen(int place)
 }
 
 struct PlacedLetter {
-    int letterPlace;  // the place of the letter's own run: 0 units .. 3 thousands
+    int letterPlace; // the place of the letter's own run: 0 units .. 3 thousands
     int digit;
 };
 
@@ -143,9 +143,8 @@ Decoded ReadHebrewBelowThousand(Text text)
         return std::nullopt;
     Value total = 0;
     std::size_t at = 0;
-    const auto value = [&](std::size_t ahead = 0) {
-        return at + ahead < letters.size() ? HebrewValue(letters[at + ahead]) : 0;
-    };
+    const auto value
+        = [&](std::size_t ahead = 0) { return at + ahead < letters.size() ? HebrewValue(letters[at + ahead]) : 0; };
     if (IsFinalHundred(value())) {
         total += value();
         ++at;
@@ -198,9 +197,9 @@ struct GreekLetter {
 };
 
 constexpr std::array<GreekLetter, 31> kGreekLetters{{
-    {U'α', 1}, {U'β', 2}, {U'γ', 3}, {U'δ', 4}, {U'ε', 5}, {U'ϛ', 6}, {U'ς', 6}, {U'ϝ', 6},
-    {U'ζ', 7}, {U'η', 8}, {U'θ', 9}, {U'ι', 10}, {U'κ', 20}, {U'λ', 30}, {U'μ', 40}, {U'ν', 50},
-    {U'ξ', 60}, {U'ο', 70}, {U'π', 80}, {U'ϟ', 90}, {U'ϙ', 90}, {U'ρ', 100}, {U'σ', 200}, {U'τ', 300},
+    {U'α', 1},   {U'β', 2},   {U'γ', 3},   {U'δ', 4},   {U'ε', 5},   {U'ϛ', 6},   {U'ς', 6},   {U'ϝ', 6},
+    {U'ζ', 7},   {U'η', 8},   {U'θ', 9},   {U'ι', 10},  {U'κ', 20},  {U'λ', 30},  {U'μ', 40},  {U'ν', 50},
+    {U'ξ', 60},  {U'ο', 70},  {U'π', 80},  {U'ϟ', 90},  {U'ϙ', 90},  {U'ρ', 100}, {U'σ', 200}, {U'τ', 300},
     {U'υ', 400}, {U'φ', 500}, {U'χ', 600}, {U'ψ', 700}, {U'ω', 800}, {U'ϡ', 900}, {U'ͳ', 900},
 }};
 // Capitals of the letters that left the alphabet, each just before its small letter.

@@ -11,8 +11,8 @@ namespace {
 // Letters for one decimal place: its one, its five and the next place's one.
 struct RomanPlace {
     char32_t one;
-    char32_t five;  // 0: none
-    char32_t ten;   // 0: none
+    char32_t five; // 0: none
+    char32_t ten;  // 0: none
     Value value;
 };
 
@@ -87,9 +87,9 @@ Decoded ReadUnbarred(Text text)
         return ParseRoman(all);
     if (mark + 1 >= all.size() || all[mark + 1] != U'M')
         return std::nullopt;
-    return AroundMultiplier(all.substr(0, mark), all.substr(mark + 2), 1000, false,
-                            [](Text count) { return ParseRoman(count); },
-                            [](Text rest) { return ParseRoman(rest, kHundredsPlace); });
+    return AroundMultiplier(
+        all.substr(0, mark), all.substr(mark + 2), 1000, false, [](Text count) { return ParseRoman(count); },
+        [](Text rest) { return ParseRoman(rest, kHundredsPlace); });
 }
 
 } // namespace
@@ -113,12 +113,16 @@ Decoded ReadRomanSigns(Text text)
     constexpr char32_t kFirstUpper = 0x2160;
     constexpr char32_t kFirstLower = 0x2170;
     constexpr std::array<std::u32string_view, 16> kSigns = {
-        U"I", U"II", U"III", U"IV", U"V", U"VI", U"VII", U"VIII",
-        U"IX", U"X", U"XI", U"XII", U"L", U"C", U"D", U"M",
+        U"I", U"II", U"III", U"IV", U"V", U"VI", U"VII", U"VIII", U"IX", U"X", U"XI", U"XII", U"L", U"C", U"D", U"M",
     };
     // The signs of large numbers have no case: ↀ ↁ ↂ, then ↆ ↇ ↈ.
     constexpr std::array<std::pair<char32_t, char32_t>, 6> kCaseless{{
-        {U'ↀ', U'M'}, {U'ↁ', U'ↁ'}, {U'ↂ', U'ↂ'}, {U'ↆ', U'L'}, {U'ↇ', U'ↇ'}, {U'ↈ', U'ↈ'},
+        {U'ↀ', U'M'},
+        {U'ↁ', U'ↁ'},
+        {U'ↂ', U'ↂ'},
+        {U'ↆ', U'L'},
+        {U'ↇ', U'ↇ'},
+        {U'ↈ', U'ↈ'},
     }};
     std::u32string letters;
     bool upper = false;

@@ -20,9 +20,9 @@ using namespace std::string_view_literals;
 // How a row's glyph order relates to the order of the Unicode text.
 enum class Order {
     AsCoded,
-    Reversed,    // a right-to-left script set left to right: last code first
-    Both,        // the reader takes either order
-    VowelAfter,  // the vowel sign i is set before its consonant, but follows it in Unicode
+    Reversed,   // a right-to-left script set left to right: last code first
+    Both,       // the reader takes either order
+    VowelAfter, // the vowel sign i is set before its consonant, but follows it in Unicode
 };
 
 class TestReadingRoundTrip : public QObject
@@ -37,7 +37,7 @@ private slots:
 private:
     std::optional<QString> UnicodeText(const app::RowSpec &row, int n, Order order) const;
 
-    std::map<QString, std::map<int, QString>> signs_;  // family -> code -> Unicode text
+    std::map<QString, std::map<int, QString>> signs_; // family -> code -> Unicode text
 };
 
 namespace {
@@ -163,10 +163,10 @@ void TestReadingRoundTrip::everyNumberReadsBack()
         ++read;
         const auto back = numerals::ReadNumeral(text->toStdU16String());
         const bool found = back && std::ranges::any_of(back->readings, [&](const numerals::Reading &r) {
-            return r.system->row == id.toStdString()
-                && (r.value == n || ReadAsCount(id, n, r.value)
-                    || (r.value <= numerals::kLargestNumber && textOf(r.value) == text));
-        });
+                               return r.system->row == id.toStdString()
+                                      && (r.value == n || ReadAsCount(id, n, r.value)
+                                          || (r.value <= numerals::kLargestNumber && textOf(r.value) == text));
+                           });
         if (!found && faults.size() < 5)
             faults << QString::number(n) + u" as "_s + *text;
     }

@@ -123,7 +123,8 @@ void TestNumeralReading::readsWrittenForms_data()
         {"Egyptian", "𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏤𓏤𓏤𓏤", 1984, "egyptian"},
         {"Egyptian units first", "𓏤𓏤𓏤𓏤𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓆼", 1984, "egyptian"},
         {"Egyptian mixed and joined", "𓎆𓏤𓐰𓏤𓆼", 1012, "egyptian"},
-        {"Old Hungarian", "𐳺𐳿𐳾𐳾𐳾𐳾𐳾𐳾𐳾𐳾𐳾𐳽𐳼𐳼𐳼𐳺𐳺𐳺𐳺", 1984, "hungarian"},
+        {"Old Hungarian", "𐳺𐳿𐳾𐳾𐳾𐳾𐳾𐳾𐳾𐳾𐳾𐳽𐳼𐳼𐳼𐳺𐳺𐳺𐳺", 1984,
+         "hungarian"},
         {"Old South Arabian", "𐩿𐩱𐩣𐩣𐩣𐩣𐩣𐩣𐩣𐩣𐩣𐩾𐩲𐩲𐩲𐩽𐩽𐩽𐩽𐩿", 1984, "himyaritic"},
         {"Old South Arabian bare", "𐩽𐩽𐩭", 7, "himyaritic"},
         {"Old South Arabian empty", "𐩿𐩿", 0, "himyaritic"},
@@ -138,8 +139,9 @@ void TestNumeralReading::readsWrittenForms_data()
         {"Gothic lower place first", "𐌹𐌰", 11, "gothic"},
         {"Aryabhata", "घषधि", 1984, "sanskrit"},
         {"Aryabhata cluster", "ख्युघृ", 4320000, "sanskrit"},
-        {"Manchu words", "\u185D\u182E\u1860 \u182E\u1873\u1829\u1864\u1820\u1828 \u1860\u1836\u1860\u1828 "
-                         "\u1868\u1820\u1829\u1864\u1861 \u1835\u1820\u1874\u1861\u1828\u1835\u1860 \u1869\u1860\u1873\u1828",
+        {"Manchu words",
+         "\u185D\u182E\u1860 \u182E\u1873\u1829\u1864\u1820\u1828 \u1860\u1836\u1860\u1828 "
+         "\u1868\u1820\u1829\u1864\u1861 \u1835\u1820\u1874\u1861\u1828\u1835\u1860 \u1869\u1860\u1873\u1828",
          1984, "manchu"},
         {"Pahawh Hmong nine or Manchu zero", "\U00016B59", 9, "hmong manchu=0"},
     };
