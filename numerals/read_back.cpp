@@ -147,7 +147,7 @@ constexpr std::array kSystems = std::to_array<ReadableSystem>({
     {{"armenian", "armenian", ""}, &Letters<kArmenian>},
     {{"gothic", "gothic", ""}, &Letters<kGothic>},
     {{"sanskrit", "sanskrit", ""}, &ReadAryabhata},
-    {{"korean", "korean", "хангыль"}, &Multiplied<kSinoKorean>},
+    {{"korean", "korean", ""}, &Multiplied<kSinoKorean>},
     {{"manchu", "manchu", ""}, &ReadManchu},
 });
 
