@@ -50,25 +50,24 @@ Decoded ReadDescending(const AdditiveSigns &signs, Text text)
 
 Decoded ReadAdditive(const AdditiveSigns &signs, Text text)
 {
-    std::u32string kept(text);
     int ends = 0;
-    if (signs.enclosing && !kept.empty() && kept.front() == signs.enclosing) {
-        kept.erase(kept.begin());
+    if (signs.enclosing && !text.empty() && text.front() == signs.enclosing) {
+        text.remove_prefix(1);
         ++ends;
     }
-    if (signs.enclosing && !kept.empty() && kept.back() == signs.enclosing) {
-        kept.pop_back();
+    if (signs.enclosing && !text.empty() && text.back() == signs.enclosing) {
+        text.remove_suffix(1);
         ++ends;
     }
     // Both ends and nothing between: the row's zero.
-    if (ends == 2 && kept.empty())
+    if (ends == 2 && text.empty())
         return 0;
-    if (const Decoded value = ReadDescending(signs, kept))
+    if (const Decoded value = ReadDescending(signs, text))
         return value;
     if (!signs.eitherOrder)
         return std::nullopt;
-    std::ranges::reverse(kept);
-    return ReadDescending(signs, kept);
+    const std::u32string reversed(text.rbegin(), text.rend());
+    return ReadDescending(signs, reversed);
 }
 
 Decoded ReadEgyptian(Text text)

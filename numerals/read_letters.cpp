@@ -136,9 +136,12 @@ bool IsFinalHundred(int value)
 // the last letter.
 Decoded ReadHebrewBelowThousand(Text text)
 {
-    std::u32string letters(text);
-    if (letters.size() >= 3 && kGershayim.find(letters[letters.size() - 2]) != Text::npos)
-        letters.erase(letters.size() - 2, 1);
+    std::u32string withoutMark;
+    Text letters = text;
+    if (text.size() >= 3 && kGershayim.find(text[text.size() - 2]) != Text::npos) {
+        withoutMark = std::u32string(text.substr(0, text.size() - 2)) + text.back();
+        letters = withoutMark;
+    }
     if (letters.empty())
         return std::nullopt;
     Value total = 0;
