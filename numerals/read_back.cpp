@@ -76,8 +76,10 @@ constexpr MultiplierSigns kChineseFormal{U"零壹貳參肆伍陸柒捌玖",
 constexpr MultiplierSigns kSuzhou{U"〇〡〢〣〤〥〦〧〨〩", {}, U"十百千", {}, U"萬万", {}};
 constexpr MultiplierSigns kSinoKorean{U"영일이삼사오육칠팔구", U"공0", U"십백천", {}, U"만", {}};
 
+// The five as the acrophonic sign or as the letter pi.
 constexpr AdditiveSign kHerodianSigns[] = {
-    {U'Μ', 10000, 99}, {U'Χ', 1000, 9}, {U'Η', 100, 9}, {U'𐅄', 50, 1}, {U'Δ', 10, 4}, {U'Π', 5, 1}, {U'Ι', 1, 4},
+    {U'Μ', 10000, 99}, {U'Χ', 1000, 9}, {U'Η', 100, 9}, {U'𐅄', 50, 1},
+    {U'Δ', 10, 4},     {U'𐅃', 5, 1},    {U'Π', 5, 1},   {U'Ι', 1, 4},
 };
 constexpr AdditiveSign kAtticSigns[] = {
     {U'𐅇', 50000, 9}, {U'Μ', 10000, 4}, {U'𐅆', 5000, 1}, {U'Χ', 1000, 4}, {U'𐅅', 500, 1}, {U'Η', 100, 4},
