@@ -6,10 +6,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <limits>
 
 using namespace app::layout;
+
+namespace {
+
+constexpr int kReadResultShownMs = 6000;
+
+} // namespace
 
 // zI2 shows the image last loaded and takes its size.
 class InputBar::LabelHolder final : public pictures::ImageHolder
@@ -57,6 +64,15 @@ InputBar::InputBar(QWidget *parent)
     m_message->setTextFormat(Qt::PlainText);
     m_message->move(kMessageLine);
 
+    m_readResult = new QLabel(this);
+    m_readResult->setObjectName(QStringLiteral("readResult"));
+    m_readResult->setTextFormat(Qt::PlainText);
+    m_readResult->setGeometry(kReadResultLine);
+    m_readResultTimer = new QTimer(this);
+    m_readResultTimer->setSingleShot(true);
+    m_readResultTimer->setInterval(kReadResultShownMs);
+    connect(m_readResultTimer, &QTimer::timeout, m_readResult, &QLabel::clear);
+
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setTextFormat(Qt::PlainText);
@@ -95,6 +111,12 @@ void InputBar::showNotice(const QString &text)
 {
     m_notice->setText(text);
     m_notice->show();
+}
+
+void InputBar::showReadResult(const QString &text)
+{
+    m_readResult->setText(text);
+    m_readResultTimer->start();
 }
 
 pictures::ImageHolder &InputBar::imageHolder()

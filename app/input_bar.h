@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 class SpinButton;
 
 class InputBar : public QWidget
@@ -29,6 +30,8 @@ public:
     void setMessage(const QString &text);
     // A line beside the message line for what keeps rows from being drawn.
     void showNotice(const QString &text);
+    // Shown for a few seconds beside the message line: how a numeral was read.
+    void showReadResult(const QString &text);
 
     // The hidden holder that every numeral image passes through on its way into a strip.
     pictures::ImageHolder &imageHolder();
@@ -40,6 +43,8 @@ private:
     SpinButton *m_spinButton = nullptr;
     QLabel *m_message = nullptr;
     QLabel *m_notice = nullptr;
+    QLabel *m_readResult = nullptr;
+    QTimer *m_readResultTimer = nullptr;
     QLabel *m_holderLabel = nullptr;
     std::unique_ptr<LabelHolder> m_holder;
 };

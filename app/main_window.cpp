@@ -7,9 +7,15 @@
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "numerals/input_rules.h"
+#include "numerals/read_back.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -20,6 +26,18 @@ using namespace app::layout;
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
+
+// The name a reading is shown under: the caption of the row that writes the
+// system, with the form where it is not the row's own, or the form alone.
+QString SystemName(const numerals::NumeralSystem &system)
+{
+    const QString label = QString::fromUtf8(system.label.data(), qsizetype(system.label.size()));
+    const RowSpec *row = app::FindRowById(system.row);
+    if (!row)
+        return label;
+    const QString caption = QString::fromUtf8(row->caption).trimmed();
+    return label.isEmpty() ? caption : caption + QStringLiteral(" (") + label + u')';
+}
 
 const RowSpec &Row(const char *control)
 {
@@ -59,6 +77,16 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     addAction(close);
     connect(close, &QAction::triggered, this, &Tquelt::schl1Click);
 
+    auto *readClipboard = new QAction(QStringLiteral("Прочитать число из буфера"), this);
+    readClipboard->setObjectName(QStringLiteral("readClipboard"));
+    readClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    readClipboard->setShortcutContext(Qt::WindowShortcut);
+    addAction(readClipboard);
+    connect(readClipboard, &QAction::triggered, this, &Tquelt::readNumeralFromClipboard);
+    m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_sheets->addAction(readClipboard);
+    setAcceptDrops(true);
+
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     m_inputBar->input()->setFocus();
@@ -88,6 +116,39 @@ void Tquelt::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
+}
+
+void Tquelt::readNumeral(const QString &text)
+{
+    const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(text.toStdU16String());
+    if (!read) {
+        m_inputBar->showReadResult(QStringLiteral("Не удалось прочитать число"));
+        return;
+    }
+    QStringList names;
+    for (const numerals::Reading &reading : read->readings) {
+        if (reading.value == read->value)
+            names.append(SystemName(*reading.system));
+    }
+    m_inputBar->showReadResult(QStringLiteral("Прочитано: ") + names.join(QStringLiteral(", ")));
+    m_inputBar->writeText(QString::number(read->value));
+}
+
+void Tquelt::readNumeralFromClipboard()
+{
+    readNumeral(QGuiApplication::clipboard()->text());
+}
+
+void Tquelt::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void Tquelt::dropEvent(QDropEvent *event)
+{
+    readNumeral(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void Tquelt::FormActivate()

@@ -38,6 +38,11 @@ public:
     void SpinButton1DownClick();
     void schl1Click();
 
+    // Reads a numeral of any of the window's systems and writes its value
+    // into the box, as if the user had typed it.
+    void readNumeral(const QString &text);
+    void readNumeralFromClipboard();
+
     // The refresh cycle and the paint handlers of the picture rows.
     void RefreshAll();
     void PaintBox11Paint();
@@ -48,6 +53,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void paintRow(const app::RowSpec &row);

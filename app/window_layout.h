@@ -17,7 +17,10 @@ inline constexpr QRect kInputBox(80, 10, 113, 22);
 inline constexpr QRect kSpinButton(200, 4, 20, 32);
 inline constexpr QPoint kMessageLine(248, 12);
 inline constexpr QPoint kImageHolder(552, 32);
-inline constexpr QRect kNoticeLine(660, 12, 440, 16);
+// Beside the message line: which system a read numeral was read as, and
+// below it what keeps rows from being drawn.
+inline constexpr QRect kReadResultLine(600, 4, 500, 16);
+inline constexpr QRect kNoticeLine(600, 22, 500, 16);
 
 // The tab sheets above it, each two columns of rows below an optional
 // full-width row.

@@ -5,7 +5,9 @@
 #include "app/row_table.h"
 #include "app/spin_button.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +42,8 @@ private slots:
     void spinButton();
     void spinButtonKeepsFocusAndRepeats();
     void escapeCloses();
+    void readsNumeralFromClipboard_data();
+    void readsNumeralFromClipboard();
 };
 
 void TestMainWindow::windowFrame()
@@ -256,6 +260,37 @@ void TestMainWindow::escapeCloses()
     StartedWindow started;
     QTest::keyClick(started.box(), Qt::Key_Escape);
     QVERIFY(!started.window->isVisible());
+}
+
+void TestMainWindow::readsNumeralFromClipboard_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("readAs");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Roman") << "MCMLXXXIV" << "1984" << "Прочитано: Римские цифры" << "";
+    QTest::newRow("Arabic-Indic digits") << " ٤٦٣٧١ " << "46371" << "Прочитано: Aрабский" << "";
+    QTest::newRow("digits two rows share") << "١٢٣" << "123" << "Прочитано: Aрабский, Фарси" << "";
+    QTest::newRow("Chinese") << "一千九百八十四" << "1984" << "Прочитано: Кандзи" << "";
+    QTest::newRow("out of range") << "80000" << "80000" << "" << kRangeMessage;
+    QTest::newRow("no numeral") << "hello" << "45292" << "Не удалось прочитать число" << "";
+}
+
+void TestMainWindow::readsNumeralFromClipboard()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, box);
+    QFETCH(QString, readAs);
+    QFETCH(QString, message);
+
+    StartedWindow started;
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(started.box(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(started.box()->text(), box);
+    QVERIFY2(started.child<QLabel>(QStringLiteral("readResult"))->text().startsWith(readAs),
+             qPrintable(started.child<QLabel>(QStringLiteral("readResult"))->text()));
+    QCOMPARE(started.message(), message);
 }
 
 QTEST_MAIN(TestMainWindow)
