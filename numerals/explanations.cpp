@@ -1,0 +1,335 @@
+#include "numerals/explanations.h"
+
+#include "numerals/readings.h"
+#include "numerals/row_notes.h"
+
+#include <array>
+#include <vector>
+
+namespace numerals {
+
+namespace {
+
+// One summand of a number: the signs that write it and what they are worth.
+struct Term {
+    std::vector<std::string> signs;
+    std::string worth;  // "1000", "9×10²"
+};
+
+std::u16string DecimalText(int n)
+{
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+std::string Superscript(int k)
+{
+    static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (char c : std::to_string(k))
+        text += kDigits[std::size_t(c - '0')];
+    return text;
+}
+
+// "9×10²", "9×10" or "9" for the digit 9 in the place k of a base.
+std::string DigitTimesPower(int digit, int base, int k)
+{
+    std::string text = std::to_string(digit);
+    if (k >= 1)
+        text += "×" + std::to_string(base);
+    if (k >= 2)
+        text += Superscript(k);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string> &signs, std::string_view between)
+{
+    std::string text;
+    for (const std::string &sign : signs)
+        text += (text.empty() ? "" : std::string(between)) + sign;
+    return text;
+}
+
+class Explainer
+{
+public:
+    Explainer(const RowNote &note, RowConverter convert, std::u16string_view raw, int n)
+        : note_(note), convert_(convert), raw_(raw), n_(n)
+    {
+    }
+
+    std::string Line() const
+    {
+        const std::string reading = ReadingText();
+        if (reading.empty())
+            return "Для этого числа у системы нет знаков: строка пуста.";
+        if (ReadsTyped() && !IsPlainDecimal())
+            return reading;
+        const std::vector<Term> terms = Terms();
+        std::string line = reading + " = ";
+        if (terms.empty())
+            return line + std::to_string(n_);
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            if (i > 0)
+                line += note_.breakdown == Breakdown::DigitCodes ? ", " : " + ";
+            line += TermText(terms[i]);
+        }
+        if (note_.base != 10 && note_.breakdown != Breakdown::DigitCodes)
+            line += " = " + std::to_string(n_);
+        return line;
+    }
+
+    std::string Remark() const
+    {
+        if (!ReadsTyped() || raw_ == DecimalText(n_))
+            return {};
+        if (IsPlainDecimal())
+            return "Ведущие нули строка показывает так, как они введены.";
+        return "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» "
+               "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число "
+               + std::to_string(n_) + ".";
+    }
+
+private:
+    bool Shows(Script script) const { return note_.script == script; }
+    bool IsPicture() const { return convert_ == nullptr; }
+
+    bool ReadsTyped() const
+    {
+        return note_.readsTyped || note_.breakdown == Breakdown::TypedDigits || note_.breakdown == Breakdown::DigitCodes;
+    }
+
+    bool IsPlainDecimal() const
+    {
+        return !raw_.empty() && raw_.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+    }
+
+    std::string ReadingText() const
+    {
+        if (IsPicture())
+            return ReadPicture(note_.id, n_).text;
+        return ReadGlyphText(note_.id, convert_(raw_)).text;
+    }
+
+    std::vector<std::string> SignsOf(std::u16string_view raw) const { return ReadingSigns(note_.id, convert_(raw)); }
+
+    std::vector<std::string> SignsOfValue(int value) const
+    {
+        if (IsPicture())
+            return {ReadPicture(note_.id, value).text};
+        return SignsOf(DecimalText(value));
+    }
+
+    std::string TermText(const Term &term) const
+    {
+        const bool transcribed = Shows(Script::Transcribed) || Shows(Script::HieraticPicture);
+        if (note_.breakdown == Breakdown::DigitCodes)
+            return Joined(term.signs, "") + " " + term.worth;
+        if (transcribed || term.signs.empty())
+            return term.worth;
+        return Joined(term.signs, Shows(Script::UnicodeWords) ? " " : "") + " " + term.worth;
+    }
+
+    std::vector<Term> Terms() const
+    {
+        switch (note_.breakdown) {
+        case Breakdown::Roman:
+            return RomanTerms();
+        case Breakdown::TypedDigits:
+        case Breakdown::DigitCodes:
+            return TypedDigitTerms();
+        case Breakdown::ValueDigits:
+            return ValueDigitTerms();
+        case Breakdown::LongCount:
+            return LongCountTerms();
+        case Breakdown::Sexagesimal:
+            return SexagesimalTerms();
+        case Breakdown::DecimalPlaces:
+            return PlaceTerms();
+        case Breakdown::LowestPlaceFirst:
+            return LowestFirstTerms();
+        }
+        return {};
+    }
+
+    std::vector<Term> TypedDigitTerms() const
+    {
+        std::vector<Term> terms;
+        const int places = int(raw_.size());
+        for (int i = 0; i < places; ++i) {
+            const int digit = raw_[std::size_t(i)] - u'0';
+            const std::string worth = note_.breakdown == Breakdown::DigitCodes
+                                          ? std::to_string(digit)
+                                          : DigitTimesPower(digit, 10, places - 1 - i);
+            terms.push_back({SignsOf(raw_.substr(std::size_t(i), 1)), worth});
+        }
+        return terms;
+    }
+
+    std::vector<Term> ValueDigitTerms() const
+    {
+        std::vector<int> digits;
+        int v = n_;
+        do {
+            digits.insert(digits.begin(), v % note_.base);
+            v /= note_.base;
+        } while (v != 0);
+        std::vector<Term> terms;
+        const int places = int(digits.size());
+        for (int i = 0; i < places; ++i)
+            terms.push_back({SignsOfValue(digits[std::size_t(i)]), DigitTimesPower(digits[std::size_t(i)], note_.base, places - 1 - i)});
+        return terms;
+    }
+
+    std::vector<Term> LongCountTerms() const
+    {
+        const std::vector<int> digits = LongCountDigits(n_);
+        // The places from the units up: 1, 20, 360, then twenty times the one before.
+        std::vector<int> worth = {1, 20, 360};
+        while (worth.size() < digits.size())
+            worth.push_back(worth.back() * 20);
+        std::vector<Term> terms;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            const int place = worth[digits.size() - 1 - i];
+            std::string sign;
+            AppendUtf8(sign, char32_t(0x1D2E0 + digits[i]));
+            terms.push_back({{sign}, place == 1 ? std::to_string(digits[i])
+                                                : std::to_string(digits[i]) + "×" + std::to_string(place)});
+        }
+        return terms;
+    }
+
+    std::vector<Term> SexagesimalTerms() const
+    {
+        std::vector<Term> terms;
+        for (const SignGroup &group : AssyrianGroups(n_)) {
+            terms.push_back({{group.signs}, group.place == 1 ? std::to_string(group.digit)
+                                                             : std::to_string(group.digit) + "×" + std::to_string(group.place)});
+        }
+        return terms;
+    }
+
+    // Runs of one letter, a smaller letter before a larger one, and the
+    // thousands counted before 'M as one term.
+    std::vector<Term> RomanTerms() const
+    {
+        const std::string reading = ReadingText();
+        std::vector<Term> terms;
+        std::string_view rest = reading;
+        if (const auto mark = rest.find("'M"); mark != std::string_view::npos) {
+            terms.push_back({{std::string(rest.substr(0, mark + 2))}, std::to_string(n_ / 1000 * 1000)});
+            rest.remove_prefix(mark + 2);
+        }
+        const auto value = [](char c) {
+            switch (c) {
+            case 'I': return 1;
+            case 'V': return 5;
+            case 'X': return 10;
+            case 'L': return 50;
+            case 'C': return 100;
+            case 'D': return 500;
+            default: return 1000;
+            }
+        };
+        while (!rest.empty()) {
+            std::size_t length = 1;
+            int worth = value(rest[0]);
+            if (rest.size() >= 2 && value(rest[1]) > worth) {
+                worth = value(rest[1]) - worth;
+                length = 2;
+            } else {
+                while (length < rest.size() && rest[length] == rest[0])
+                    ++length;
+                worth *= int(length);
+            }
+            terms.push_back({{std::string(rest.substr(0, length))}, std::to_string(worth)});
+            rest.remove_prefix(length);
+        }
+        return terms;
+    }
+
+    // One term per place whose value is not zero, the highest place taking
+    // all that lies above it; when the signs of the terms do not line up with the signs
+    // shown (a place written together with the next, as Hebrew 15), the two
+    // lowest places become one term, and failing that the whole number.
+    std::vector<Term> PlaceTerms() const
+    {
+        std::vector<int> values = {n_ / note_.topPlace * note_.topPlace};
+        for (int place = note_.topPlace / 10; place >= 1; place /= 10)
+            values.push_back(n_ / place % 10 * place);
+        return TermsLinedUp(values);
+    }
+
+    std::vector<Term> LowestFirstTerms() const
+    {
+        // Sanskrit: the units, tens, the hundreds below ten thousand and the myriads.
+        return TermsLinedUp({n_ % 10, n_ % 100 / 10 * 10, n_ % 10000 / 100 * 100, n_ / 10000 * 10000});
+    }
+
+    std::vector<Term> TermsLinedUp(std::vector<int> values) const
+    {
+        std::erase(values, 0);
+        const std::vector<std::string> shown = IsPicture() ? std::vector<std::string>{ReadingText()} : SignsOf(raw_);
+        // The hieratic transcription names each sign by its value, so its terms line up by themselves.
+        const int attempts = Shows(Script::HieraticPicture) ? 1 : 2;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            std::vector<Term> terms;
+            std::vector<std::string> signs;
+            for (int value : values) {
+                terms.push_back({SignsOfValue(value), std::to_string(value)});
+                signs.insert(signs.end(), terms.back().signs.begin(), terms.back().signs.end());
+            }
+            if (Shows(Script::HieraticPicture) || LinesUp(signs, shown))
+                return terms;
+            if (values.size() < 2)
+                break;
+            MergeLowestPlaces(values);
+        }
+        return {{shown, std::to_string(n_)}};
+    }
+
+    bool LinesUp(const std::vector<std::string> &signs, const std::vector<std::string> &shown) const
+    {
+        if (IsPicture())
+            return Joined(signs, "") == Joined(shown, "");
+        return signs == shown;
+    }
+
+    void MergeLowestPlaces(std::vector<int> &values) const
+    {
+        // The two smallest values, whichever end of the order they are at.
+        const bool lowestFirst = note_.breakdown == Breakdown::LowestPlaceFirst;
+        const std::size_t a = lowestFirst ? 0 : values.size() - 2;
+        values[a] += values[a + 1];
+        values.erase(values.begin() + std::ptrdiff_t(a + 1));
+    }
+
+    const RowNote &note_;
+    RowConverter convert_;
+    std::u16string_view raw_;
+    int n_;
+};
+
+} // namespace
+
+std::string BreakdownLine(std::string_view id, RowConverter convert, std::u16string_view raw, int n)
+{
+    const RowNote *note = FindRowNote(id);
+    if (!note)
+        return {};
+    return Explainer(*note, convert, raw, n).Line();
+}
+
+std::string Explanation(std::string_view id, RowConverter convert, std::u16string_view raw, int n)
+{
+    const RowNote *note = FindRowNote(id);
+    if (!note)
+        return {};
+    const Explainer explainer(*note, convert, raw, n);
+    std::string text = std::string(note->name) + "\n" + note->about + "\n" + explainer.Line();
+    if (const std::string remark = explainer.Remark(); !remark.empty())
+        text += "\n" + remark;
+    return text;
+}
+
+} // namespace numerals
