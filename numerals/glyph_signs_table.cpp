@@ -265,7 +265,7 @@ constexpr GlyphSign kGlyphSigns[] = {
     {"Selko08b", 197, "himyaritic", "\U00010A72", ""},
     {"Selko08b", 198, "himyaritic", "\U00010A63", ""},
     {"Selko08b", 199, "himyaritic", "\U00010A71", ""},
-    {"Selko08b", 200, "himyaritic", "", "[10000]"},
+    {"Selko08b", 200, "himyaritic", "", "\U0000FFFD"},
     {"Selko08b", 201, "himyaritic", "\U00010A6D", ""},
     {"Selko08b", 202, "himyaritic", "\U00010A7E", ""},
     {"Selko08b", 203, "khmer", "\U000017E0", "0"},
