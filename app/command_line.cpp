@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -96,20 +97,24 @@ Accepted Accept(std::string_view text)
     return accepted;
 }
 
+bool NeedsEscape(char c)
+{
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
 void AppendJsonString(std::string &out, std::string_view text)
 {
     out += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
+    while (!text.empty()) {
+        // Runs without a character to escape go in whole.
+        const auto run = std::size_t(std::ranges::find_if(text, NeedsEscape) - text.begin());
+        out.append(text.substr(0, run));
+        if (run == text.size())
+            break;
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(text[run])));
+        out += escaped;
+        text.remove_prefix(run + 1);
     }
     out += '"';
 }

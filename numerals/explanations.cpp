@@ -3,7 +3,9 @@
 #include "numerals/readings.h"
 #include "numerals/row_notes.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace numerals {
@@ -50,6 +52,18 @@ std::string Joined(const std::vector<std::string> &signs, std::string_view betwe
     return text;
 }
 
+// The code points of a UTF-8 text, one entry each.
+std::vector<std::string> CodePoints(std::string_view text)
+{
+    std::vector<std::string> points;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || points.empty())
+            points.emplace_back();
+        points.back() += c;
+    }
+    return points;
+}
+
 class Explainer
 {
 public:
@@ -74,7 +88,7 @@ public:
                 line += note_.breakdown == Breakdown::DigitCodes ? ", " : " + ";
             line += TermText(terms[i]);
         }
-        if (note_.base != 10 && note_.breakdown != Breakdown::DigitCodes)
+        if (note_.base != 10 && note_.breakdown != Breakdown::DigitCodes && terms.size() > 1)
             line += " = " + std::to_string(n_);
         return line;
     }
@@ -116,7 +130,7 @@ private:
     std::vector<std::string> SignsOfValue(int value) const
     {
         if (IsPicture())
-            return {ReadPicture(note_.id, value).text};
+            return CodePoints(ReadPicture(note_.id, value).text);
         return SignsOf(DecimalText(value));
     }
 
@@ -269,30 +283,41 @@ private:
     std::vector<Term> TermsLinedUp(std::vector<int> values) const
     {
         std::erase(values, 0);
-        const std::vector<std::string> shown = IsPicture() ? std::vector<std::string>{ReadingText()} : SignsOf(raw_);
-        // The hieratic transcription names each sign by its value, so its terms line up by themselves.
-        const int attempts = Shows(Script::HieraticPicture) ? 1 : 2;
-        for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (Shows(Script::HieraticPicture)) {
+            // The transcription names each sign by its value already.
             std::vector<Term> terms;
-            std::vector<std::string> signs;
-            for (int value : values) {
-                terms.push_back({SignsOfValue(value), std::to_string(value)});
-                signs.insert(signs.end(), terms.back().signs.begin(), terms.back().signs.end());
-            }
-            if (Shows(Script::HieraticPicture) || LinesUp(signs, shown))
-                return terms;
+            for (int value : values)
+                terms.push_back({{}, std::to_string(value)});
+            return terms;
+        }
+        const std::vector<std::string> shown = IsPicture() ? CodePoints(ReadingText()) : SignsOf(raw_);
+        for (;;) {
+            if (auto terms = SplitShown(values, shown))
+                return *terms;
             if (values.size() < 2)
-                break;
+                return {{shown, std::to_string(n_)}};
             MergeLowestPlaces(values);
         }
-        return {{shown, std::to_string(n_)}};
     }
 
-    bool LinesUp(const std::vector<std::string> &signs, const std::vector<std::string> &shown) const
+    // Gives each value the signs shown that begin as its own signs do; a
+    // value may write more on its own (Manchu ends a round hundred with a
+    // zero) than it does within the number.
+    std::optional<std::vector<Term>> SplitShown(const std::vector<int> &values, const std::vector<std::string> &shown) const
     {
-        if (IsPicture())
-            return Joined(signs, "") == Joined(shown, "");
-        return signs == shown;
+        std::vector<Term> terms;
+        auto next = shown.begin();
+        for (int value : values) {
+            const std::vector<std::string> own = SignsOfValue(value);
+            const auto common = std::ranges::mismatch(own, std::ranges::subrange(next, shown.end())).in2;
+            if (common == next)
+                return std::nullopt;
+            terms.push_back({{next, common}, std::to_string(value)});
+            next = common;
+        }
+        if (next != shown.end())
+            return std::nullopt;
+        return terms;
     }
 
     void MergeLowestPlaces(std::vector<int> &values) const

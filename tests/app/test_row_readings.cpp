@@ -3,6 +3,7 @@
 // both write a number the same way, and the explanations' breakdowns.
 #include "app/row_readings.h"
 #include "numerals/explanations.h"
+#include "pictures/picture_rows.h"
 
 #include <QFile>
 #include <QHash>
@@ -85,18 +86,20 @@ private:
     const char *ruleSet_;
 };
 
-// Unicode code points of each sign of the glyph table, read afresh from the file.
-QHash<QString, int> CodePointsPerSign()
+// Unicode code points of each sign of a family, by code, read afresh from
+// the glyph table; blanks inside a sign's text are not counted.
+QList<int> CodePointsPerSign(const QString &family)
 {
-    QHash<QString, int> points;
+    QList<int> points(256, 0);
     QFile file(QStringLiteral(XANTIRA_SOURCE_DIR "/tools/fonts/glyphs.tsv"));
     if (!file.open(QIODevice::ReadOnly))
-        return points;
+        return {};
     const auto lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     for (const QString &line : lines.mid(1)) {
         const QStringList fields = line.split(u'\t');
         const QStringList unicode = fields[4].split(u' ');
-        points.insert(fields[0] + u'/' + fields[1], int(unicode.size() - unicode.count(QStringLiteral("U+0020"))));
+        if (fields[0] == family)
+            points[fields[1].toInt()] = int(unicode.size() - unicode.count(QStringLiteral("U+0020")));
     }
     return points;
 }
@@ -134,6 +137,7 @@ private slots:
     void farsiMixesTwoIcuDigitSets();
     void agreesWithIcuRules_data();
     void agreesWithIcuRules();
+    void koreanReadsAsItsImages();
     void picturesAddUpToTheNumber_data();
     void picturesAddUpToTheNumber();
     void readingFollowsTheCharactersTyped_data();
@@ -157,9 +161,8 @@ void TestRowReadings::oneSignPerCodeShown()
 {
     QFETCH(QString, id);
     const app::RowSpec &row = Row(qPrintable(id));
-    const QHash<QString, int> points = CodePointsPerSign();
+    const QList<int> points = CodePointsPerSign(QString::fromUtf8(row.font.family));
     QVERIFY(!points.isEmpty());
-    const QString family = QString::fromUtf8(row.font.family);
     const bool bySign = id != u"roman" && id != u"morse" && id != u"postal";
 
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
@@ -172,7 +175,7 @@ void TestRowReadings::oneSignPerCodeShown()
             if (id == u"postal")
                 ++expected;  // bars and gaps alike
             else if (shown[i] != u' ')
-                expected += bySign && reading.encoded ? points.value(family + u'/' + QString::number(shown[i])) : 1;
+                expected += bySign && reading.encoded ? points.value(shown[i]) : 1;
         }
         const int read = !bySign || reading.encoded ? CodePointsWithoutBlanks(text) : TranscriptionUnits(text);
         if (read != expected)
@@ -309,6 +312,26 @@ void TestRowReadings::agreesWithIcuRules()
             QFAIL(qPrintable(QStringLiteral("%1: row '%2', ICU '%3'").arg(n).arg(ReadingText(row, n), icu(n))));
     }
     QVERIFY(compared > 0);
+}
+
+void TestRowReadings::koreanReadsAsItsImages()
+{
+    // The syllables as the image generator sets them, KOREA0 first.
+    QFile generator(QStringLiteral(XANTIRA_SOURCE_DIR "/tools/images/korean.py"));
+    QVERIFY(generator.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(generator.readAll());
+    const auto start = source.indexOf(QStringLiteral("SYLLABLES = \"")) + 13;
+    const QString syllables = source.mid(start, source.indexOf(u'"', start) - start);
+    QCOMPARE(syllables.size(), 13);
+
+    const app::RowSpec &row = Row("korean");
+    for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
+        QString expected;
+        for (const pictures::PlacedImage &image : pictures::KoreanImages(n))
+            expected += syllables[QString::fromStdString(image.name).mid(5).toInt()];
+        if (ReadingText(row, n) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 reads '%2', the images '%3'").arg(n).arg(ReadingText(row, n), expected)));
+    }
 }
 
 void TestRowReadings::picturesAddUpToTheNumber_data()
