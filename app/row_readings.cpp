@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace app {
 
@@ -16,6 +17,31 @@ constexpr std::size_t kLongestTextPaintedAhead = 6;
 bool DrawsNothing(const RowSpec &row, std::u16string_view raw)
 {
     return row.refresh == RefreshPass::AheadOfText && raw.size() > kLongestTextPaintedAhead;
+}
+
+// Latin capitals and small letters with a Cyrillic look-alike, and that look-alike in UTF-8.
+constexpr std::pair<char, std::string_view> kLookAlikes[] = {
+    {'A', "А"}, {'B', "В"}, {'C', "С"}, {'E', "Е"}, {'H', "Н"}, {'K', "К"}, {'M', "М"}, {'O', "О"}, {'P', "Р"},
+    {'T', "Т"}, {'X', "Х"}, {'a', "а"}, {'c', "с"}, {'e', "е"}, {'o', "о"}, {'p', "р"}, {'x', "х"}, {'y', "у"},
+};
+
+// Cyrillic letters take two bytes in UTF-8, both with the high bit set.
+bool HasCyrillic(std::string_view word)
+{
+    return std::ranges::any_of(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+std::string CyrillicWord(std::string_view word)
+{
+    std::string spelled;
+    for (char c : word) {
+        const auto lookAlike = std::ranges::find(kLookAlikes, c, &std::pair<char, std::string_view>::first);
+        if (lookAlike == std::end(kLookAlikes))
+            spelled += c;
+        else
+            spelled += lookAlike->second;
+    }
+    return spelled;
 }
 
 } // namespace
@@ -47,6 +73,21 @@ const std::vector<const RowSpec *> &RowsInWindowOrder()
         return rows;
     }();
     return ordered;
+}
+
+std::string CyrillicCaption(std::string_view caption)
+{
+    std::string spoken;
+    std::size_t start = 0;
+    while (start <= caption.size()) {
+        const std::size_t end = std::min(caption.find(' ', start), caption.size());
+        const std::string_view word = caption.substr(start, end - start);
+        spoken += HasCyrillic(word) ? CyrillicWord(word) : std::string(word);
+        if (end < caption.size())
+            spoken += ' ';
+        start = end + 1;
+    }
+    return spoken;
 }
 
 std::string CopyAllText(std::u16string_view raw, int n)

@@ -30,4 +30,9 @@ const std::vector<const RowSpec *> &RowsInWindowOrder();
 // One line per row in that order, "caption<TAB>reading\n".
 std::string CopyAllText(std::u16string_view raw, int n);
 
+// A caption for the ear: Latin letters that stand for their Cyrillic
+// look-alikes inside a Russian word are spelled in Cyrillic ("Aрабский");
+// Latin words ("цифры Gorwelion") stay as they are.
+std::string CyrillicCaption(std::string_view caption);
+
 } // namespace app

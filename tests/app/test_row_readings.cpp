@@ -146,6 +146,8 @@ private slots:
     void breakdowns();
     void explanationNamesTheSystem();
     void copyAllFollowsTheWindow();
+    void captionsForTheEar_data();
+    void captionsForTheEar();
 };
 
 void TestRowReadings::oneSignPerCodeShown_data()
@@ -247,14 +249,21 @@ void TestRowReadings::agreesWithIcuRules_data()
     // ICU marks the number with gershayim before its last letter.
     QTest::newRow("hebrew") << "hebrew" << "en@numbers=hebr" << QString() << 79999 << QStringLiteral("\u05F4");
     QTest::newRow("amharic") << "amharic" << "en@numbers=ethi" << QString() << 79999 << QString();
+    // ICU ends the number with a keraia and writes ten thousands otherwise.
+    QTest::newRow("ionian") << "ionian" << "en@numbers=grek" << QString() << 9999 << QStringLiteral("\u00B4");
     // ICU sets a blank after the ten thousands.
     QTest::newRow("korean") << "korean" << "ko" << "%spellout-numbering" << 79999 << QStringLiteral(" ");
 }
 
-// ICU ends a Hebrew number with the final form of a letter and sets a geresh
-// after a lone letter; the row does neither.
-QString WithoutHebrewFinalForms(QString text)
+// ICU's text with the differences in style that the row does not share
+// taken out: ICU ends a Hebrew number with the final form of a letter and
+// sets a geresh after a lone letter; it writes Greek letters as capitals.
+QString InTheRowsStyle(const QString &id, QString text)
 {
+    if (id == u"ionian")
+        return text.toLower();
+    if (id != u"hebrew")
+        return text;
     if (text.endsWith(QChar(0x05F3)))
         text.chop(1);
     const std::pair<char16_t, char16_t> finals[] = {{u'ך', u'כ'}, {u'ם', u'מ'}, {u'ן', u'נ'}, {u'ף', u'פ'}, {u'ץ', u'צ'}};
@@ -283,6 +292,8 @@ bool WrittenAlike(const QString &id, int n)
         const bool oneAsMultiplier = n / 10000 == 1 || belowMyriad / 100 == 1;
         return belowMyriad < 1000 && !oneAsMultiplier;
     }
+    if (id == u"ionian")  // ICU writes six as digamma, the row as stigma
+        return n % 10 != 6 && n / 1000 != 6;
     return true;
 }
 
@@ -305,8 +316,7 @@ void TestRowReadings::agreesWithIcuRules()
         QString expected = icu(n);
         for (QChar mark : icuOnlyMarks)
             expected.remove(mark);
-        if (id == u"hebrew")
-            expected = WithoutHebrewFinalForms(expected);
+        expected = InTheRowsStyle(id, expected);
         ++compared;
         if (ReadingText(row, n) != expected)
             QFAIL(qPrintable(QStringLiteral("%1: row '%2', ICU '%3'").arg(n).arg(ReadingText(row, n), icu(n))));
@@ -473,6 +483,26 @@ void TestRowReadings::copyAllFollowsTheWindow()
     QCOMPARE(lines.first(), QStringLiteral("Древнегреческий\tΧΗΗΗΗΗΗΗΗΗ𐅄ΔΔΔΙΙΙΙ"));  // the full-width row of the first sheet
     QCOMPARE(lines[1], QStringLiteral("Египетский\t𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏤𓏤𓏤𓏤"));  // left column, top
     QCOMPARE(lines.last(), QStringLiteral("цифры Zentlardy\t1 · 9 · 8 · 4 (основание 10)"));  // second sheet, right column, bottom
+}
+
+void TestRowReadings::captionsForTheEar_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Latin A") << "arabic" << QStringLiteral("Арабский");
+    QTest::newRow("Latin M") << "manchu" << QStringLiteral("Маньчжурский");
+    QTest::newRow("Latin word stays") << "gorwelion" << QStringLiteral("цифры Gorwelion");
+    QTest::newRow("trailing blank stays") << "roman" << QStringLiteral("Римские цифры ");
+}
+
+void TestRowReadings::captionsForTheEar()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, caption);
+    const QString spoken = QString::fromStdString(app::CyrillicCaption(Row(qPrintable(id)).caption));
+    QCOMPARE(spoken, caption);
+    for (QChar c : spoken.split(u' ').first())
+        QVERIFY(c.script() == QChar::Script_Cyrillic || !c.isLetter() || id == u"gorwelion");
 }
 
 QTEST_APPLESS_MAIN(TestRowReadings)
