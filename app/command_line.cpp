@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/row_readings.h"
+#include "numerals/input_rules.h"
 
 #include <QString>
 
@@ -88,12 +89,21 @@ struct Accepted {
 Accepted Accept(std::string_view text)
 {
     Accepted accepted{QString::fromLocal8Bit(text.data(), qsizetype(text.size())).toStdU16String(), 0, {}};
-    const numerals::Conversion conversion = numerals::ConvertInteger(accepted.raw);
-    if (!conversion.ok)
+    const numerals::InputVerdict verdict = numerals::CheckTextInput(accepted.raw);
+    accepted.value = verdict.value;
+    switch (verdict.action) {
+    case numerals::InputAction::Draw:
+        break;
+    case numerals::InputAction::OutOfRange:
+        accepted.error = numerals::RangeMessage();
+        break;
+    case numerals::InputAction::Stop:
+        accepted.error = "пустой текст: поле ввода с ним ничего не показывает";
+        break;
+    case numerals::InputAction::ResetToZero:
         accepted.error = "«" + std::string(text) + "» не число: поле ввода заменило бы его на 0";
-    else if (conversion.value < numerals::kSmallestNumber || conversion.value > numerals::kLargestNumber)
-        accepted.error = "Число должно быть больше 0 и меньше " + std::to_string(numerals::kLargestNumber + 1);
-    accepted.value = conversion.value;
+        break;
+    }
     return accepted;
 }
 

@@ -1,6 +1,7 @@
 #include "app/row_readings.h"
 
 #include "numerals/explanations.h"
+#include "numerals/input_rules.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,13 +11,13 @@ namespace app {
 
 namespace {
 
-// The paint handlers of these rows stop at the length test (they leave the
-// picture they drew before; there is none on a fresh window).
-constexpr std::size_t kLongestTextPaintedAhead = 6;
-
+// The rows painted ahead of the text refresh stop where their own input
+// rules do (a text of seven characters or more): they keep the picture drawn
+// before, and there is none on a fresh window.
 bool DrawsNothing(const RowSpec &row, std::u16string_view raw)
 {
-    return row.refresh == RefreshPass::AheadOfText && raw.size() > kLongestTextPaintedAhead;
+    return row.refresh == RefreshPass::AheadOfText
+           && numerals::CheckPictureInput(raw).action != numerals::InputAction::Draw;
 }
 
 // Latin capitals and small letters with a Cyrillic look-alike, and that look-alike in UTF-8.

@@ -67,7 +67,7 @@ std::vector<std::string> CodePoints(std::string_view text)
 class Explainer
 {
 public:
-    Explainer(const RowNote &note, RowConverter convert, std::u16string_view raw, int n)
+    Explainer(const RowNote &note, Converter convert, std::u16string_view raw, int n)
         : note_(note), convert_(convert), raw_(raw), n_(n)
     {
     }
@@ -77,7 +77,7 @@ public:
         const std::string reading = ReadingText();
         if (reading.empty())
             return "Для этого числа у системы нет знаков: строка пуста.";
-        if (ReadsTyped() && !IsPlainDecimal())
+        if (!ShowsTheNumber() && !IsPlainDecimal())
             return reading;
         const std::vector<Term> terms = Terms();
         std::string line = reading + " = ";
@@ -95,13 +95,26 @@ public:
 
     std::string Remark() const
     {
-        if (!ReadsTyped() || raw_ == DecimalText(n_))
+        if (ShowsTheNumber())
             return {};
-        if (IsPlainDecimal())
-            return "Ведущие нули строка показывает так, как они введены.";
-        return "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» "
-               "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число "
-               + std::to_string(n_) + ".";
+        const std::string number = std::to_string(n_);
+        switch (note_.breakdown) {
+        case Breakdown::TypedDigits:
+            if (IsPlainDecimal())
+                return "Ведущие нули строка показывает так, как они введены.";
+            return "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» "
+                   "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число " + number + ".";
+        case Breakdown::DigitCodes:
+            if (IsPlainDecimal())
+                return "Ведущие нули строка показывает так, как они введены.";
+            return "Строка кодирует только цифры введённого текста, остальные символы она пропускает, "
+                   "поэтому код не совпадает с числом " + number + ".";
+        default:
+            if (IsPlainDecimal())
+                return {};
+            return "Строка читает введённые символы с конца, по разряду на символ, и всё, что не цифра, "
+                   "считает нулём, поэтому знаки не совпадают с числом " + number + ".";
+        }
     }
 
 private:
@@ -111,6 +124,12 @@ private:
     bool ReadsTyped() const
     {
         return note_.readsTyped || note_.breakdown == Breakdown::TypedDigits || note_.breakdown == Breakdown::DigitCodes;
+    }
+
+    // Whether the row shows what it shows for the number's plain decimal text.
+    bool ShowsTheNumber() const
+    {
+        return !ReadsTyped() || ReadingText() == ReadGlyphText(note_.id, convert_(DecimalText(n_))).text;
     }
 
     bool IsPlainDecimal() const
@@ -168,14 +187,17 @@ private:
 
     std::vector<Term> TypedDigitTerms() const
     {
+        // The digits typed, leading zeros too; a text with other characters
+        // comes here only when the row shows no more than the number's digits.
+        const std::u16string typed = IsPlainDecimal() ? std::u16string(raw_) : DecimalText(n_);
         std::vector<Term> terms;
-        const int places = int(raw_.size());
+        const int places = int(typed.size());
         for (int i = 0; i < places; ++i) {
-            const int digit = raw_[std::size_t(i)] - u'0';
+            const int digit = typed[std::size_t(i)] - u'0';
             const std::string worth = note_.breakdown == Breakdown::DigitCodes
                                           ? std::to_string(digit)
                                           : DigitTimesPower(digit, 10, places - 1 - i);
-            terms.push_back({SignsOf(raw_.substr(std::size_t(i), 1)), worth});
+            terms.push_back({SignsOf(std::u16string_view(typed).substr(std::size_t(i), 1)), worth});
         }
         return terms;
     }
@@ -330,14 +352,14 @@ private:
     }
 
     const RowNote &note_;
-    RowConverter convert_;
+    Converter convert_;
     std::u16string_view raw_;
     int n_;
 };
 
 } // namespace
 
-std::string BreakdownLine(std::string_view id, RowConverter convert, std::u16string_view raw, int n)
+std::string BreakdownLine(std::string_view id, Converter convert, std::u16string_view raw, int n)
 {
     const RowNote *note = FindRowNote(id);
     if (!note)
@@ -345,7 +367,7 @@ std::string BreakdownLine(std::string_view id, RowConverter convert, std::u16str
     return Explainer(*note, convert, raw, n).Line();
 }
 
-std::string Explanation(std::string_view id, RowConverter convert, std::u16string_view raw, int n)
+std::string Explanation(std::string_view id, Converter convert, std::u16string_view raw, int n)
 {
     const RowNote *note = FindRowNote(id);
     if (!note)

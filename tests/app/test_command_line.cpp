@@ -56,7 +56,7 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("too large") << QStringList{"--print", "80000"} << 2 << 0 << range;
     QTest::newRow("negative") << QStringList{"--print", "-1"} << 2 << 0 << range;
     QTest::newRow("not a number") << QStringList{"--print", "12a"} << 2 << 0 << QStringLiteral("не число");
-    QTest::newRow("empty") << QStringList{"--print", ""} << 2 << 0 << QStringLiteral("не число");
+    QTest::newRow("empty") << QStringList{"--print", ""} << 2 << 0 << QStringLiteral("пустой текст");
     QTest::newRow("range as a table") << QStringList{"--print", "5..7"} << 0 << 4 << QStringLiteral("6\tΠΙ\t");
     QTest::newRow("range backwards") << QStringList{"--print", "7..5"} << 2 << 0 << QStringLiteral("диапазона");
     QTest::newRow("range out of bounds") << QStringList{"--print", "0..80000"} << 2 << 0 << range;

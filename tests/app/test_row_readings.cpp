@@ -450,6 +450,7 @@ void TestRowReadings::breakdowns_data()
     QTest::newRow("number words") << "manchu" << "14" << QStringLiteral("ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ = ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ 14");
     QTest::newRow("lowest place first") << "sanskrit" << "1984" << "घषधि = घ 4 + ष 80 + धि 1900";
     QTest::newRow("hieratic") << "hieratic" << "30405" << "3×10000 · 400 · 5 (иератические знаки) = 30000 + 400 + 5";
+    QTest::newRow("blank left out") << "morse" << " 5" << "····· = ····· 5";
     QTest::newRow("postal codes") << "postal" << "19" << "▯▯▮▮▮ ▮▮▯▮▯ = ▯▯▮▮▮ 1, ▮▮▯▮▯ 9";
     QTest::newRow("no sign for zero") << "egyptian" << "0" << "Для этого числа у системы нет знаков: строка пуста.";
 }
