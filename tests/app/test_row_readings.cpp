@@ -502,7 +502,8 @@ void TestRowReadings::captionsForTheEar()
     QFETCH(QString, caption);
     const QString spoken = QString::fromStdString(app::CyrillicCaption(Row(qPrintable(id)).caption));
     QCOMPARE(spoken, caption);
-    for (QChar c : spoken.split(u' ').first())
+    const QString firstWord = spoken.split(u' ').first();
+    for (QChar c : firstWord)
         QVERIFY(c.script() == QChar::Script_Cyrillic || !c.isLetter() || id == u"gorwelion");
 }
 
