@@ -68,7 +68,7 @@ class Explainer
 {
 public:
     Explainer(const RowNote &note, Converter convert, std::u16string_view raw, int n)
-        : note_(note), convert_(convert), raw_(raw), n_(n)
+        : m_note(note), m_convert(convert), m_raw(raw), m_n(n)
     {
     }
 
@@ -82,14 +82,14 @@ public:
         const std::vector<Term> terms = Terms();
         std::string line = reading + " = ";
         if (terms.empty())
-            return line + std::to_string(n_);
+            return line + std::to_string(m_n);
         for (std::size_t i = 0; i < terms.size(); ++i) {
             if (i > 0)
-                line += note_.breakdown == Breakdown::DigitCodes ? ", " : " + ";
+                line += m_note.breakdown == Breakdown::DigitCodes ? ", " : " + ";
             line += TermText(terms[i]);
         }
-        if (note_.base != 10 && note_.breakdown != Breakdown::DigitCodes && terms.size() > 1)
-            line += " = " + std::to_string(n_);
+        if (m_note.base != 10 && m_note.breakdown != Breakdown::DigitCodes && terms.size() > 1)
+            line += " = " + std::to_string(m_n);
         return line;
     }
 
@@ -97,8 +97,8 @@ public:
     {
         if (ShowsTheNumber())
             return {};
-        const std::string number = std::to_string(n_);
-        switch (note_.breakdown) {
+        const std::string number = std::to_string(m_n);
+        switch (m_note.breakdown) {
         case Breakdown::TypedDigits:
             if (IsPlainDecimal())
                 return "Ведущие нули строка показывает так, как они введены.";
@@ -118,45 +118,45 @@ public:
     }
 
 private:
-    bool Shows(Script script) const { return note_.script == script; }
-    bool IsPicture() const { return convert_ == nullptr; }
+    bool Shows(Script script) const { return m_note.script == script; }
+    bool IsPicture() const { return m_convert == nullptr; }
 
     bool ReadsTyped() const
     {
-        return note_.readsTyped || note_.breakdown == Breakdown::TypedDigits || note_.breakdown == Breakdown::DigitCodes;
+        return m_note.readsTyped || m_note.breakdown == Breakdown::TypedDigits || m_note.breakdown == Breakdown::DigitCodes;
     }
 
     // Whether the row shows what it shows for the number's plain decimal text.
     bool ShowsTheNumber() const
     {
-        return !ReadsTyped() || ReadingText() == ReadGlyphText(note_.id, convert_(DecimalText(n_))).text;
+        return !ReadsTyped() || ReadingText() == ReadGlyphText(m_note.id, m_convert(DecimalText(m_n))).text;
     }
 
     bool IsPlainDecimal() const
     {
-        return !raw_.empty() && raw_.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+        return !m_raw.empty() && m_raw.find_first_not_of(u"0123456789") == std::u16string_view::npos;
     }
 
     std::string ReadingText() const
     {
         if (IsPicture())
-            return ReadPicture(note_.id, n_).text;
-        return ReadGlyphText(note_.id, convert_(raw_)).text;
+            return ReadPicture(m_note.id, m_n).text;
+        return ReadGlyphText(m_note.id, m_convert(m_raw)).text;
     }
 
-    std::vector<std::string> SignsOf(std::u16string_view raw) const { return ReadingSigns(note_.id, convert_(raw)); }
+    std::vector<std::string> SignsOf(std::u16string_view raw) const { return ReadingSigns(m_note.id, m_convert(raw)); }
 
     std::vector<std::string> SignsOfValue(int value) const
     {
         if (IsPicture())
-            return CodePoints(ReadPicture(note_.id, value).text);
+            return CodePoints(ReadPicture(m_note.id, value).text);
         return SignsOf(DecimalText(value));
     }
 
     std::string TermText(const Term &term) const
     {
         const bool transcribed = Shows(Script::Transcribed) || Shows(Script::HieraticPicture);
-        if (note_.breakdown == Breakdown::DigitCodes)
+        if (m_note.breakdown == Breakdown::DigitCodes)
             return Joined(term.signs, "") + " " + term.worth;
         if (transcribed || term.signs.empty())
             return term.worth;
@@ -165,7 +165,7 @@ private:
 
     std::vector<Term> Terms() const
     {
-        switch (note_.breakdown) {
+        switch (m_note.breakdown) {
         case Breakdown::Roman:
             return RomanTerms();
         case Breakdown::TypedDigits:
@@ -189,12 +189,12 @@ private:
     {
         // The digits typed, leading zeros too; a text with other characters
         // comes here only when the row shows no more than the number's digits.
-        const std::u16string typed = IsPlainDecimal() ? std::u16string(raw_) : DecimalText(n_);
+        const std::u16string typed = IsPlainDecimal() ? std::u16string(m_raw) : DecimalText(m_n);
         std::vector<Term> terms;
         const int places = int(typed.size());
         for (int i = 0; i < places; ++i) {
             const int digit = typed[std::size_t(i)] - u'0';
-            const std::string worth = note_.breakdown == Breakdown::DigitCodes
+            const std::string worth = m_note.breakdown == Breakdown::DigitCodes
                                           ? std::to_string(digit)
                                           : DigitTimesPower(digit, 10, places - 1 - i);
             terms.push_back({SignsOf(std::u16string_view(typed).substr(std::size_t(i), 1)), worth});
@@ -205,21 +205,21 @@ private:
     std::vector<Term> ValueDigitTerms() const
     {
         std::vector<int> digits;
-        int v = n_;
+        int v = m_n;
         do {
-            digits.insert(digits.begin(), v % note_.base);
-            v /= note_.base;
+            digits.insert(digits.begin(), v % m_note.base);
+            v /= m_note.base;
         } while (v != 0);
         std::vector<Term> terms;
         const int places = int(digits.size());
         for (int i = 0; i < places; ++i)
-            terms.push_back({SignsOfValue(digits[std::size_t(i)]), DigitTimesPower(digits[std::size_t(i)], note_.base, places - 1 - i)});
+            terms.push_back({SignsOfValue(digits[std::size_t(i)]), DigitTimesPower(digits[std::size_t(i)], m_note.base, places - 1 - i)});
         return terms;
     }
 
     std::vector<Term> LongCountTerms() const
     {
-        const std::vector<int> digits = LongCountDigits(n_);
+        const std::vector<int> digits = LongCountDigits(m_n);
         // The places from the units up: 1, 20, 360, then twenty times the one before.
         std::vector<int> worth = {1, 20, 360};
         while (worth.size() < digits.size())
@@ -238,7 +238,7 @@ private:
     std::vector<Term> SexagesimalTerms() const
     {
         std::vector<Term> terms;
-        for (const SignGroup &group : AssyrianGroups(n_)) {
+        for (const SignGroup &group : AssyrianGroups(m_n)) {
             terms.push_back({{group.signs}, group.place == 1 ? std::to_string(group.digit)
                                                              : std::to_string(group.digit) + "×" + std::to_string(group.place)});
         }
@@ -253,7 +253,7 @@ private:
         std::vector<Term> terms;
         std::string_view rest = reading;
         if (const auto mark = rest.find("'M"); mark != std::string_view::npos) {
-            terms.push_back({{std::string(rest.substr(0, mark + 2))}, std::to_string(n_ / 1000 * 1000)});
+            terms.push_back({{std::string(rest.substr(0, mark + 2))}, std::to_string(m_n / 1000 * 1000)});
             rest.remove_prefix(mark + 2);
         }
         const auto value = [](char c) {
@@ -290,16 +290,16 @@ private:
     // lowest places become one term, and failing that the whole number.
     std::vector<Term> PlaceTerms() const
     {
-        std::vector<int> values = {n_ / note_.topPlace * note_.topPlace};
-        for (int place = note_.topPlace / 10; place >= 1; place /= 10)
-            values.push_back(n_ / place % 10 * place);
+        std::vector<int> values = {m_n / m_note.topPlace * m_note.topPlace};
+        for (int place = m_note.topPlace / 10; place >= 1; place /= 10)
+            values.push_back(m_n / place % 10 * place);
         return TermsLinedUp(values);
     }
 
     std::vector<Term> LowestFirstTerms() const
     {
         // Sanskrit: the units, tens, the hundreds below ten thousand and the myriads.
-        return TermsLinedUp({n_ % 10, n_ % 100 / 10 * 10, n_ % 10000 / 100 * 100, n_ / 10000 * 10000});
+        return TermsLinedUp({m_n % 10, m_n % 100 / 10 * 10, m_n % 10000 / 100 * 100, m_n / 10000 * 10000});
     }
 
     std::vector<Term> TermsLinedUp(std::vector<int> values) const
@@ -312,12 +312,12 @@ private:
                 terms.push_back({{}, std::to_string(value)});
             return terms;
         }
-        const std::vector<std::string> shown = IsPicture() ? CodePoints(ReadingText()) : SignsOf(raw_);
+        const std::vector<std::string> shown = IsPicture() ? CodePoints(ReadingText()) : SignsOf(m_raw);
         for (;;) {
             if (auto terms = SplitShown(values, shown))
                 return *terms;
             if (values.size() < 2)
-                return {{shown, std::to_string(n_)}};
+                return {{shown, std::to_string(m_n)}};
             MergeLowestPlaces(values);
         }
     }
@@ -345,16 +345,16 @@ private:
     void MergeLowestPlaces(std::vector<int> &values) const
     {
         // The two smallest values, whichever end of the order they are at.
-        const bool lowestFirst = note_.breakdown == Breakdown::LowestPlaceFirst;
+        const bool lowestFirst = m_note.breakdown == Breakdown::LowestPlaceFirst;
         const std::size_t a = lowestFirst ? 0 : values.size() - 2;
         values[a] += values[a + 1];
         values.erase(values.begin() + std::ptrdiff_t(a + 1));
     }
 
-    const RowNote &note_;
-    Converter convert_;
-    std::u16string_view raw_;
-    int n_;
+    const RowNote &m_note;
+    Converter m_convert;
+    std::u16string_view m_raw;
+    int m_n;
 };
 
 } // namespace
