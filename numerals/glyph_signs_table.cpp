@@ -219,7 +219,7 @@ constexpr GlyphSign kGlyphSigns[] = {
     {"Selko08b", 118, "nko", "\U000007C8", "8"},
     {"Selko08b", 119, "nko", "\U000007C9", "9"},
     {"Selko08b", 120, "greek;attic", "\U00000399", ""},
-    {"Selko08b", 121, "greek", "\U000003A0", ""},
+    {"Selko08b", 121, "greek", "\U00010143", ""},
     {"Selko08b", 122, "greek;attic", "\U00000394", ""},
     {"Selko08b", 123, "greek", "\U00010144", ""},
     {"Selko08b", 124, "greek;attic", "\U00000397", ""},

@@ -57,7 +57,7 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("negative") << QStringList{"--print", "-1"} << 2 << 0 << range;
     QTest::newRow("not a number") << QStringList{"--print", "12a"} << 2 << 0 << QStringLiteral("не число");
     QTest::newRow("empty") << QStringList{"--print", ""} << 2 << 0 << QStringLiteral("пустой текст");
-    QTest::newRow("range as a table") << QStringList{"--print", "5..7"} << 0 << 4 << QStringLiteral("6\tΠΙ\t");
+    QTest::newRow("range as a table") << QStringList{"--print", "5..7"} << 0 << 4 << QStringLiteral("6\t𐅃Ι\t");
     QTest::newRow("range backwards") << QStringList{"--print", "7..5"} << 2 << 0 << QStringLiteral("диапазона");
     QTest::newRow("range out of bounds") << QStringList{"--print", "0..80000"} << 2 << 0 << range;
     QTest::newRow("help") << QStringList{"--help"} << 0 << -1 << QStringLiteral("  xantira --print ТЕКСТ");
@@ -100,7 +100,7 @@ void TestCommandLine::printsJson()
     const QJsonObject first = rows.first().toObject();
     QCOMPARE(first.value("control").toString(), QStringLiteral("P37"));
     QCOMPARE(first.value("caption").toString(), QStringLiteral("Древнегреческий"));
-    QCOMPARE(first.value("reading").toString(), QStringLiteral("ΔΠΙ"));
+    QCOMPARE(first.value("reading").toString(), QStringLiteral("Δ𐅃Ι"));
     QCOMPARE(first.value("encoded").toBool(), true);
     for (const QJsonValue &value : rows) {
         const QJsonObject row = value.toObject();
