@@ -13,7 +13,7 @@ SCREENSHOT ?= $(BUILD_DIR)/xantira-window.png
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-PACKAGES := cmake g++ make qt6-base-dev libbenchmark-dev xvfb xauth fonts-dejavu-core \
+PACKAGES := cmake g++ make qt6-base-dev libbenchmark-dev libicu-dev xvfb xauth fonts-dejavu-core \
   desktop-file-utils appstream
 # make package also needs dpkg-shlibdeps, the file type check of CPack and lintian.
 PACKAGE_TOOLS := dpkg-dev file lintian

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/window_fonts.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = app::RunCommandLine(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Ксантира других культур"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.xantira.Xantira.png")));

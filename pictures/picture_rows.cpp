@@ -1,5 +1,7 @@
 #include "pictures/picture_rows.h"
 
+#include "numerals/readings.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,17 +9,9 @@ namespace pictures {
 
 std::u16string MayaDigits(int n)
 {
-    const int units = n % 20;
-    n /= 20;
-    const int second = n % 18;
-    n /= 18;
     std::u16string digits;
-    do {
-        digits.insert(digits.begin(), char16_t(32 + n % 20));
-        n /= 20;
-    } while (n > 0);
-    digits += char16_t(32 + second);
-    digits += char16_t(32 + units);
+    for (int digit : numerals::LongCountDigits(n))
+        digits += char16_t(32 + digit);
     return digits;
 }
 

@@ -1,0 +1,102 @@
+#include "app/row_readings.h"
+
+#include "numerals/explanations.h"
+#include "numerals/input_rules.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+// The rows painted ahead of the text refresh stop where their own input
+// rules do (a text of seven characters or more): they keep the picture drawn
+// before, and there is none on a fresh window.
+bool DrawsNothing(const RowSpec &row, std::u16string_view raw)
+{
+    return row.refresh == RefreshPass::AheadOfText
+           && numerals::CheckPictureInput(raw).action != numerals::InputAction::Draw;
+}
+
+// Latin capitals and small letters with a Cyrillic look-alike, and that look-alike in UTF-8.
+constexpr std::pair<char, std::string_view> kLookAlikes[] = {
+    {'A', "А"}, {'B', "В"}, {'C', "С"}, {'E', "Е"}, {'H', "Н"}, {'K', "К"}, {'M', "М"}, {'O', "О"}, {'P', "Р"},
+    {'T', "Т"}, {'X', "Х"}, {'a', "а"}, {'c', "с"}, {'e', "е"}, {'o', "о"}, {'p', "р"}, {'x', "х"}, {'y', "у"},
+};
+
+// Cyrillic letters take two bytes in UTF-8, both with the high bit set.
+bool HasCyrillic(std::string_view word)
+{
+    return std::ranges::any_of(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+std::string CyrillicWord(std::string_view word)
+{
+    std::string spelled;
+    for (char c : word) {
+        const auto lookAlike = std::ranges::find(kLookAlikes, c, &std::pair<char, std::string_view>::first);
+        if (lookAlike == std::end(kLookAlikes))
+            spelled += c;
+        else
+            spelled += lookAlike->second;
+    }
+    return spelled;
+}
+
+} // namespace
+
+numerals::Reading ReadingOf(const RowSpec &row, std::u16string_view raw, int n)
+{
+    if (row.kind == RowKind::PaintBox) {
+        if (DrawsNothing(row, raw))
+            return {"", numerals::ReadPicture(row.id, 0).encoded};
+        return numerals::ReadPicture(row.id, n);
+    }
+    return numerals::ReadGlyphText(row.id, row.convert(raw));
+}
+
+std::string ExplanationOf(const RowSpec &row, std::u16string_view raw, int n)
+{
+    return numerals::Explanation(row.id, row.convert, raw, n);
+}
+
+const std::vector<const RowSpec *> &RowsInWindowOrder()
+{
+    static const std::vector<const RowSpec *> ordered = [] {
+        std::vector<const RowSpec *> rows;
+        for (const RowSpec &row : Rows())
+            rows.push_back(&row);
+        std::ranges::sort(rows, {}, [](const RowSpec *row) {
+            return std::tuple(row->place.tab, int(row->place.column), row->place.pos);
+        });
+        return rows;
+    }();
+    return ordered;
+}
+
+std::string CyrillicCaption(std::string_view caption)
+{
+    std::string spoken;
+    std::size_t start = 0;
+    while (start <= caption.size()) {
+        const std::size_t end = std::min(caption.find(' ', start), caption.size());
+        const std::string_view word = caption.substr(start, end - start);
+        spoken += HasCyrillic(word) ? CyrillicWord(word) : std::string(word);
+        if (end < caption.size())
+            spoken += ' ';
+        start = end + 1;
+    }
+    return spoken;
+}
+
+std::string CopyAllText(std::u16string_view raw, int n)
+{
+    std::string text;
+    for (const RowSpec *row : RowsInWindowOrder())
+        text.append(row->caption).append("\t").append(ReadingOf(*row, raw, n).text).append("\n");
+    return text;
+}
+
+} // namespace app

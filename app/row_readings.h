@@ -1,0 +1,38 @@
+// The rows as text a person can use: each row's reading and explanation,
+// and the text of every row at once, in the order the window shows them.
+// Plain C++ over the row table, shared by the window and the command line.
+#pragma once
+
+#include "app/row_table.h"
+#include "numerals/readings.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// What the row shows once a refresh has run on the accepted raw text of the
+// box, whose value n lies in 0..79999. The picture rows that are painted
+// ahead of the text refresh draw nothing for a text of 7 or more characters,
+// so they read as empty then.
+numerals::Reading ReadingOf(const RowSpec &row, std::u16string_view raw, int n);
+
+// The row's tooltip text: the system's name, a word on its history and the
+// reading taken apart sign by sign, lines separated by '\n'.
+std::string ExplanationOf(const RowSpec &row, std::u16string_view raw, int n);
+
+// Every row in the order the window shows them: the first tab sheet, then
+// the second; within a sheet its full-width row, then the left column from
+// the top, then the right column from the top.
+const std::vector<const RowSpec *> &RowsInWindowOrder();
+
+// One line per row in that order, "caption<TAB>reading\n".
+std::string CopyAllText(std::u16string_view raw, int n);
+
+// A caption for the ear: Latin letters that stand for their Cyrillic
+// look-alikes inside a Russian word are spelled in Cyrillic ("Aрабский");
+// Latin words ("цифры Gorwelion") stay as they are.
+std::string CyrillicCaption(std::string_view caption);
+
+} // namespace app

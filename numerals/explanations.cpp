@@ -1,0 +1,382 @@
+#include "numerals/explanations.h"
+
+#include "numerals/readings.h"
+#include "numerals/row_notes.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace numerals {
+
+namespace {
+
+// One summand of a number: the signs that write it and what they are worth.
+struct Term {
+    std::vector<std::string> signs;
+    std::string worth;  // "1000", "9×10²"
+};
+
+std::u16string DecimalText(int n)
+{
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+std::string Superscript(int k)
+{
+    static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (char c : std::to_string(k))
+        text += kDigits[std::size_t(c - '0')];
+    return text;
+}
+
+// "9×10²", "9×10" or "9" for the digit 9 in the place k of a base.
+std::string DigitTimesPower(int digit, int base, int k)
+{
+    std::string text = std::to_string(digit);
+    if (k >= 1)
+        text += "×" + std::to_string(base);
+    if (k >= 2)
+        text += Superscript(k);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string> &signs, std::string_view between)
+{
+    std::string text;
+    for (const std::string &sign : signs)
+        text += (text.empty() ? "" : std::string(between)) + sign;
+    return text;
+}
+
+// The code points of a UTF-8 text, one entry each.
+std::vector<std::string> CodePoints(std::string_view text)
+{
+    std::vector<std::string> points;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || points.empty())
+            points.emplace_back();
+        points.back() += c;
+    }
+    return points;
+}
+
+class Explainer
+{
+public:
+    Explainer(const RowNote &note, Converter convert, std::u16string_view raw, int n)
+        : m_note(note), m_convert(convert), m_raw(raw), m_n(n)
+    {
+    }
+
+    std::string Line() const
+    {
+        const std::string reading = ReadingText();
+        if (reading.empty())
+            return "Для этого числа у системы нет знаков: строка пуста.";
+        if (!ShowsTheNumber() && !IsPlainDecimal())
+            return reading;
+        const std::vector<Term> terms = Terms();
+        std::string line = reading + " = ";
+        if (terms.empty())
+            return line + std::to_string(m_n);
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            if (i > 0)
+                line += m_note.breakdown == Breakdown::DigitCodes ? ", " : " + ";
+            line += TermText(terms[i]);
+        }
+        if (m_note.base != 10 && m_note.breakdown != Breakdown::DigitCodes && terms.size() > 1)
+            line += " = " + std::to_string(m_n);
+        return line;
+    }
+
+    std::string Remark() const
+    {
+        if (ShowsTheNumber())
+            return {};
+        const std::string number = std::to_string(m_n);
+        switch (m_note.breakdown) {
+        case Breakdown::TypedDigits:
+            if (IsPlainDecimal())
+                return "Ведущие нули строка показывает так, как они введены.";
+            return "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» "
+                   "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число " + number + ".";
+        case Breakdown::DigitCodes:
+            if (IsPlainDecimal())
+                return "Ведущие нули строка показывает так, как они введены.";
+            return "Строка кодирует только цифры введённого текста, остальные символы она пропускает, "
+                   "поэтому код не совпадает с числом " + number + ".";
+        default:
+            if (IsPlainDecimal())
+                return {};
+            return "Строка читает введённые символы с конца, по разряду на символ, и всё, что не цифра, "
+                   "считает нулём, поэтому знаки не совпадают с числом " + number + ".";
+        }
+    }
+
+private:
+    bool Shows(Script script) const { return m_note.script == script; }
+    bool IsPicture() const { return m_convert == nullptr; }
+
+    bool ReadsTyped() const
+    {
+        return m_note.readsTyped || m_note.breakdown == Breakdown::TypedDigits || m_note.breakdown == Breakdown::DigitCodes;
+    }
+
+    // Whether the row shows what it shows for the number's plain decimal text.
+    bool ShowsTheNumber() const
+    {
+        return !ReadsTyped() || ReadingText() == ReadGlyphText(m_note.id, m_convert(DecimalText(m_n))).text;
+    }
+
+    bool IsPlainDecimal() const
+    {
+        return !m_raw.empty() && m_raw.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+    }
+
+    std::string ReadingText() const
+    {
+        if (IsPicture())
+            return ReadPicture(m_note.id, m_n).text;
+        return ReadGlyphText(m_note.id, m_convert(m_raw)).text;
+    }
+
+    std::vector<std::string> SignsOf(std::u16string_view raw) const { return ReadingSigns(m_note.id, m_convert(raw)); }
+
+    std::vector<std::string> SignsOfValue(int value) const
+    {
+        if (IsPicture())
+            return CodePoints(ReadPicture(m_note.id, value).text);
+        return SignsOf(DecimalText(value));
+    }
+
+    std::string TermText(const Term &term) const
+    {
+        const bool transcribed = Shows(Script::Transcribed) || Shows(Script::HieraticPicture);
+        if (m_note.breakdown == Breakdown::DigitCodes)
+            return Joined(term.signs, "") + " " + term.worth;
+        if (transcribed || term.signs.empty())
+            return term.worth;
+        return Joined(term.signs, Shows(Script::UnicodeWords) ? " " : "") + " " + term.worth;
+    }
+
+    std::vector<Term> Terms() const
+    {
+        switch (m_note.breakdown) {
+        case Breakdown::Roman:
+            return RomanTerms();
+        case Breakdown::TypedDigits:
+        case Breakdown::DigitCodes:
+            return TypedDigitTerms();
+        case Breakdown::ValueDigits:
+            return ValueDigitTerms();
+        case Breakdown::LongCount:
+            return LongCountTerms();
+        case Breakdown::Sexagesimal:
+            return SexagesimalTerms();
+        case Breakdown::DecimalPlaces:
+            return PlaceTerms();
+        case Breakdown::LowestPlaceFirst:
+            return LowestFirstTerms();
+        }
+        return {};
+    }
+
+    std::vector<Term> TypedDigitTerms() const
+    {
+        // The digits typed, leading zeros too; a text with other characters
+        // comes here only when the row shows no more than the number's digits.
+        const std::u16string typed = IsPlainDecimal() ? std::u16string(m_raw) : DecimalText(m_n);
+        std::vector<Term> terms;
+        const int places = int(typed.size());
+        for (int i = 0; i < places; ++i) {
+            const int digit = typed[std::size_t(i)] - u'0';
+            const std::string worth = m_note.breakdown == Breakdown::DigitCodes
+                                          ? std::to_string(digit)
+                                          : DigitTimesPower(digit, 10, places - 1 - i);
+            terms.push_back({SignsOf(std::u16string_view(typed).substr(std::size_t(i), 1)), worth});
+        }
+        return terms;
+    }
+
+    std::vector<Term> ValueDigitTerms() const
+    {
+        std::vector<int> digits;
+        int v = m_n;
+        do {
+            digits.insert(digits.begin(), v % m_note.base);
+            v /= m_note.base;
+        } while (v != 0);
+        std::vector<Term> terms;
+        const int places = int(digits.size());
+        for (int i = 0; i < places; ++i)
+            terms.push_back({SignsOfValue(digits[std::size_t(i)]), DigitTimesPower(digits[std::size_t(i)], m_note.base, places - 1 - i)});
+        return terms;
+    }
+
+    std::vector<Term> LongCountTerms() const
+    {
+        const std::vector<int> digits = LongCountDigits(m_n);
+        // The places from the units up: 1, 20, 360, then twenty times the one before.
+        std::vector<int> worth = {1, 20, 360};
+        while (worth.size() < digits.size())
+            worth.push_back(worth.back() * 20);
+        std::vector<Term> terms;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            const int place = worth[digits.size() - 1 - i];
+            std::string sign;
+            AppendUtf8(sign, char32_t(0x1D2E0 + digits[i]));
+            terms.push_back({{sign}, place == 1 ? std::to_string(digits[i])
+                                                : std::to_string(digits[i]) + "×" + std::to_string(place)});
+        }
+        return terms;
+    }
+
+    std::vector<Term> SexagesimalTerms() const
+    {
+        std::vector<Term> terms;
+        for (const SignGroup &group : AssyrianGroups(m_n)) {
+            terms.push_back({{group.signs}, group.place == 1 ? std::to_string(group.digit)
+                                                             : std::to_string(group.digit) + "×" + std::to_string(group.place)});
+        }
+        return terms;
+    }
+
+    // Runs of one letter, a smaller letter before a larger one, and the
+    // thousands counted before 'M as one term.
+    std::vector<Term> RomanTerms() const
+    {
+        const std::string reading = ReadingText();
+        std::vector<Term> terms;
+        std::string_view rest = reading;
+        if (const auto mark = rest.find("'M"); mark != std::string_view::npos) {
+            terms.push_back({{std::string(rest.substr(0, mark + 2))}, std::to_string(m_n / 1000 * 1000)});
+            rest.remove_prefix(mark + 2);
+        }
+        const auto value = [](char c) {
+            switch (c) {
+            case 'I': return 1;
+            case 'V': return 5;
+            case 'X': return 10;
+            case 'L': return 50;
+            case 'C': return 100;
+            case 'D': return 500;
+            default: return 1000;
+            }
+        };
+        while (!rest.empty()) {
+            std::size_t length = 1;
+            int worth = value(rest[0]);
+            if (rest.size() >= 2 && value(rest[1]) > worth) {
+                worth = value(rest[1]) - worth;
+                length = 2;
+            } else {
+                while (length < rest.size() && rest[length] == rest[0])
+                    ++length;
+                worth *= int(length);
+            }
+            terms.push_back({{std::string(rest.substr(0, length))}, std::to_string(worth)});
+            rest.remove_prefix(length);
+        }
+        return terms;
+    }
+
+    // One term per place whose value is not zero, the highest place taking
+    // all that lies above it; when the signs of the terms do not line up with the signs
+    // shown (a place written together with the next, as Hebrew 15), the two
+    // lowest places become one term, and failing that the whole number.
+    std::vector<Term> PlaceTerms() const
+    {
+        std::vector<int> values = {m_n / m_note.topPlace * m_note.topPlace};
+        for (int place = m_note.topPlace / 10; place >= 1; place /= 10)
+            values.push_back(m_n / place % 10 * place);
+        return TermsLinedUp(values);
+    }
+
+    std::vector<Term> LowestFirstTerms() const
+    {
+        // Sanskrit: the units, tens, the hundreds below ten thousand and the myriads.
+        return TermsLinedUp({m_n % 10, m_n % 100 / 10 * 10, m_n % 10000 / 100 * 100, m_n / 10000 * 10000});
+    }
+
+    std::vector<Term> TermsLinedUp(std::vector<int> values) const
+    {
+        std::erase(values, 0);
+        if (Shows(Script::HieraticPicture)) {
+            // The transcription names each sign by its value already.
+            std::vector<Term> terms;
+            for (int value : values)
+                terms.push_back({{}, std::to_string(value)});
+            return terms;
+        }
+        const std::vector<std::string> shown = IsPicture() ? CodePoints(ReadingText()) : SignsOf(m_raw);
+        for (;;) {
+            if (auto terms = SplitShown(values, shown))
+                return *terms;
+            if (values.size() < 2)
+                return {{shown, std::to_string(m_n)}};
+            MergeLowestPlaces(values);
+        }
+    }
+
+    // Gives each value the signs shown that begin as its own signs do; a
+    // value may write more on its own (Manchu ends a round hundred with a
+    // zero) than it does within the number.
+    std::optional<std::vector<Term>> SplitShown(const std::vector<int> &values, const std::vector<std::string> &shown) const
+    {
+        std::vector<Term> terms;
+        auto next = shown.begin();
+        for (int value : values) {
+            const std::vector<std::string> own = SignsOfValue(value);
+            const auto common = std::ranges::mismatch(own, std::ranges::subrange(next, shown.end())).in2;
+            if (common == next)
+                return std::nullopt;
+            terms.push_back({{next, common}, std::to_string(value)});
+            next = common;
+        }
+        if (next != shown.end())
+            return std::nullopt;
+        return terms;
+    }
+
+    void MergeLowestPlaces(std::vector<int> &values) const
+    {
+        // The two smallest values, whichever end of the order they are at.
+        const bool lowestFirst = m_note.breakdown == Breakdown::LowestPlaceFirst;
+        const std::size_t a = lowestFirst ? 0 : values.size() - 2;
+        values[a] += values[a + 1];
+        values.erase(values.begin() + std::ptrdiff_t(a + 1));
+    }
+
+    const RowNote &m_note;
+    Converter m_convert;
+    std::u16string_view m_raw;
+    int m_n;
+};
+
+} // namespace
+
+std::string BreakdownLine(std::string_view id, Converter convert, std::u16string_view raw, int n)
+{
+    const RowNote *note = FindRowNote(id);
+    if (!note)
+        return {};
+    return Explainer(*note, convert, raw, n).Line();
+}
+
+std::string Explanation(std::string_view id, Converter convert, std::u16string_view raw, int n)
+{
+    const RowNote *note = FindRowNote(id);
+    if (!note)
+        return {};
+    const Explainer explainer(*note, convert, raw, n);
+    std::string text = std::string(note->name) + "\n" + note->about + "\n" + explainer.Line();
+    if (const std::string remark = explainer.Remark(); !remark.empty())
+        text += "\n" + remark;
+    return text;
+}
+
+} // namespace numerals

@@ -1,0 +1,22 @@
+// The explanation of a row: the system's full name, a word on its history and
+// the number shown taken apart sign by sign.
+#pragma once
+
+#include "numerals/primitives.h"
+
+#include <string>
+#include <string_view>
+
+namespace numerals {
+
+// Lines separated by '\n': the full name, the sentences on the system, the
+// reading taken apart ("MCMLXXXIV = M 1000 + CM 900 + L 50 + XXX 30 + IV 4"),
+// and for rows that write the characters typed a remark when these are more
+// than the number's plain decimal digits. `convert` is the row's converter,
+// nullptr for a picture row; raw is the accepted text of the box, n its value.
+std::string Explanation(std::string_view id, Converter convert, std::u16string_view raw, int n);
+
+// Only the line that takes the reading apart.
+std::string BreakdownLine(std::string_view id, Converter convert, std::u16string_view raw, int n);
+
+} // namespace numerals

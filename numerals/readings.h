@@ -1,0 +1,49 @@
+// The reading of a row: the Unicode text of what the row shows, for copying,
+// reading aloud and printing.
+#pragma once
+
+#include "numerals/primitives.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numerals {
+
+struct Reading {
+    std::string text;      // UTF-8; empty when the row shows nothing
+    bool encoded = false;  // Unicode numerals, rather than a transcription of unencoded signs
+
+    friend bool operator==(const Reading &, const Reading &) = default;
+};
+
+// The reading of a text row from the codes it shows (its converter's text).
+Reading ReadGlyphText(std::string_view id, const GlyphText &shown);
+
+// The reading of a picture row ("maya", "korean", "assyrian", "hieratic") for
+// a number from 0 to 79999.
+Reading ReadPicture(std::string_view id, int n);
+
+// The places of n as the Maya calendar counts them, most significant first:
+// worth 7200, 360, 20 and 1, the second lowest wrapping at 18, above 7200 as
+// many places of 20 as needed; at least three places.
+std::vector<int> LongCountDigits(int n);
+
+// A place of the Assyrian picture that shows signs, highest first: its
+// cuneiform signs, its digit (0 to 59) and the worth of its place.
+struct SignGroup {
+    std::string signs;
+    int digit = 0;
+    int place = 1;
+};
+std::vector<SignGroup> AssyrianGroups(int n);
+
+// A reading's Unicode signs in the order they are read, one entry per code
+// the row shows (blanks left out), without the row's opening and closing
+// signs; used to name the signs of each term of an explanation.
+std::vector<std::string> ReadingSigns(std::string_view id, const GlyphText &shown);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string &text, char32_t c);
+
+} // namespace numerals

@@ -1,0 +1,54 @@
+// What a person is told about each row: the system's full name, a word on
+// where and when it was used, how its reading is written as text and how its
+// number is taken apart sign by sign.
+#pragma once
+
+#include <string_view>
+
+namespace numerals {
+
+// How a row's signs become text.
+enum class Script {
+    Unicode,            // its signs are Unicode numerals, in the order shown
+    UnicodeWords,       // Unicode number words, a blank between them
+    UnicodeRightToLeft, // Unicode signs of a script written right to left: the row shows them last first
+    Devanagari,         // Unicode, with the vowel sign that the row shows before its consonant put after it
+    Transcribed,        // no encoding: the digits' values in the row's base
+    PostalBars,         // five places of bar or gap per digit
+    Morse,              // dots and dashes
+    Latin,              // letters of the system font, as they are
+    MayaPicture,
+    KoreanPicture,
+    AssyrianPicture,
+    HieraticPicture,
+};
+
+// How the number shown is taken apart for the explanation.
+enum class Breakdown {
+    Roman,            // runs of one letter and subtractive pairs
+    TypedDigits,      // one sign per character typed, times the powers of ten
+    DigitCodes,       // one code per character typed: which digit each code stands for
+    ValueDigits,      // the value's digits in the row's base, times its powers
+    LongCount,        // places of 1, 20, 360 and 7200
+    Sexagesimal,      // groups of 1, 60 and 3600
+    DecimalPlaces,    // one term per decimal place, highest first
+    LowestPlaceFirst, // units, tens, hundreds and myriads, lowest first
+};
+
+struct RowNote {
+    const char *id = "";
+    const char *name = "";   // UTF-8, the system's full name
+    const char *about = "";  // UTF-8, where and when it was used and how it writes numbers
+    Script script = Script::Unicode;
+    Breakdown breakdown = Breakdown::TypedDigits;
+    int base = 10;
+    int opening = 0;  // signs before the number itself (brackets, an opening sign)
+    int closing = 0;  // signs after it
+    int topPlace = 10000;  // the highest decimal place of its own; everything above it counts in it
+    bool readsTyped = false;  // writes the characters typed rather than the value (digit rows always do)
+};
+
+// The note of a row, or nullptr for an unknown id.
+const RowNote *FindRowNote(std::string_view id);
+
+} // namespace numerals
