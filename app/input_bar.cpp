@@ -54,6 +54,7 @@ InputBar::InputBar(QWidget *parent)
     m_input->setObjectName(QStringLiteral("ze1"));
     m_input->setGeometry(kInputBox);
     m_input->setMaxLength(std::numeric_limits<int>::max());
+    label->setBuddy(m_input);  // screen readers name the box after its label
 
     m_spinButton = new SpinButton(this);
     m_spinButton->setObjectName(QStringLiteral("SpinButton1"));

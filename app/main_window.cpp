@@ -3,6 +3,8 @@
 #include "app/input_bar.h"
 #include "app/numeral_sheets.h"
 #include "app/paint_box.h"
+#include "app/row_accessibility.h"
+#include "app/shown_readings.h"
 #include "app/spin_button.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 
 using app::RowSpec;
@@ -71,21 +74,22 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     connect(m_inputBar->spinButton(), &SpinButton::upClick, this, &Tquelt::SpinButton1UpClick);
     connect(m_inputBar->spinButton(), &SpinButton::downClick, this, &Tquelt::SpinButton1DownClick);
 
-    auto *close = new QAction(QStringLiteral("Ende"), this);
-    close->setObjectName(QStringLiteral("M2"));
-    close->setShortcut(Qt::Key_Escape);
-    addAction(close);
+    QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &Tquelt::schl1Click);
-
-    auto *readClipboard = new QAction(QStringLiteral("Прочитать число из буфера"), this);
-    readClipboard->setObjectName(QStringLiteral("readClipboard"));
-    readClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    readClipboard->setShortcutContext(Qt::WindowShortcut);
-    addAction(readClipboard);
-    connect(readClipboard, &QAction::triggered, this, &Tquelt::readNumeralFromClipboard);
+    m_copyAll = addWindowAction(QStringLiteral("Копировать всё"), "copyAll", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(m_copyAll, &QAction::triggered, this, &Tquelt::copyAllRows);
+    m_readClipboard = addWindowAction(QStringLiteral("Прочитать число из буфера"), "readClipboard",
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    connect(m_readClipboard, &QAction::triggered, this, &Tquelt::readNumeralFromClipboard);
     m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_sheets->addAction(readClipboard);
+    m_sheets->addActions({m_copyAll, m_readClipboard});
     setAcceptDrops(true);
+
+    m_readings = std::make_unique<ShownReadings>(*m_sheets);
+    m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
+    connect(m_sheets, &NumeralSheets::rowMenuRequested, this, &Tquelt::showRowMenu);
+    for (const RowSpec &row : app::Rows())
+        MakeRowAccessible(m_sheets->valueControl(row), row, *m_readings);
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -132,6 +136,36 @@ void Tquelt::readNumeral(const QString &text)
     }
     m_inputBar->showReadResult(QStringLiteral("Прочитано: ") + names.join(QStringLiteral(", ")));
     m_inputBar->writeText(QString::number(read->value));
+}
+
+QAction *Tquelt::addWindowAction(const QString &text, const char *name, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    addAction(action);
+    return action;
+}
+
+void Tquelt::showRowMenu(const RowSpec &row, QPoint globalPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(QStringLiteral("Копировать")), &QAction::triggered, this, [this, &row] { copyRow(row); });
+    menu->addAction(m_copyAll);
+    menu->addSeparator();
+    menu->addAction(m_readClipboard);
+    menu->popup(globalPos);
+}
+
+void Tquelt::copyRow(const RowSpec &row)
+{
+    QGuiApplication::clipboard()->setText(m_readings->reading(row));
+}
+
+void Tquelt::copyAllRows()
+{
+    QGuiApplication::clipboard()->setText(m_readings->allRows());
 }
 
 void Tquelt::readNumeralFromClipboard()
@@ -256,6 +290,7 @@ void Tquelt::PaintBox11Paint()
         else
             m_sheets->showText(row, row.convert(raw));
     }
+    m_readings->textRowsDrawn(raw, verdict.value);
 }
 
 void Tquelt::drawPicture(const RowSpec &row, int n)
@@ -263,6 +298,8 @@ void Tquelt::drawPicture(const RowSpec &row, int n)
     PaintBox *box = m_sheets->paintBox(row);
     pictures::ImageList images = row.compose(n);
     // An image that cannot be loaded leaves the box as it was.
-    if (const std::optional<QImage> strip = pictures::DrawStrip(box->size(), images, m_inputBar->imageHolder()))
+    if (const std::optional<QImage> strip = pictures::DrawStrip(box->size(), images, m_inputBar->imageHolder())) {
         box->showStrip(*strip, QPoint(row.stripOffset.x, row.stripOffset.y), std::move(images));
+        m_readings->pictureDrawn(row, n);
+    }
 }

@@ -10,9 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class InputBar;
 class NumeralSheets;
+class QAction;
+class ShownReadings;
 
 class Tquelt : public QWidget
 {
@@ -43,6 +46,11 @@ public:
     void readNumeral(const QString &text);
     void readNumeralFromClipboard();
 
+    // Every row as text: one row's reading, or "caption<TAB>reading" for all.
+    void copyRow(const app::RowSpec &row);
+    void copyAllRows();
+    const ShownReadings &shownReadings() const { return *m_readings; }
+
     // The refresh cycle and the paint handlers of the picture rows.
     void RefreshAll();
     void PaintBox11Paint();
@@ -62,10 +70,15 @@ private:
     void drawPicture(const app::RowSpec &row, int n);
     void stepBy(int step);
     void showRangeMessage();
+    void showRowMenu(const app::RowSpec &row, QPoint globalPos);
+    QAction *addWindowAction(const QString &text, const char *name, const QKeySequence &shortcut);
 
     DateSource m_today;
     bool m_started = false;
     resources::NumeralFonts m_fonts;
     NumeralSheets *m_sheets = nullptr;
     InputBar *m_inputBar = nullptr;
+    std::unique_ptr<ShownReadings> m_readings;
+    QAction *m_readClipboard = nullptr;
+    QAction *m_copyAll = nullptr;
 };

@@ -6,9 +6,11 @@
 #include "app/window_layout.h"
 #include "resources/numeral_fonts.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -111,6 +113,11 @@ void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)
     auto *strip = Panel(column, QString::fromLatin1(row.place.rowPanel),
                         QRect(0, kRowHeight * (row.place.pos - 1), width, kRowHeight));
     const int captionWidth = row.place.column == Column::FullWidth ? kFullRowCaptionWidth : kCaptionWidth;
+    m_strips.insert(strip, &row);
+    strip->installEventFilter(this);
+    strip->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(strip, &QWidget::customContextMenuRequested, this,
+            [this, strip, &row](QPoint at) { emit rowMenuRequested(row, strip->mapToGlobal(at)); });
 
     auto *caption = new QLabel(QString::fromUtf8(row.caption), strip);
     caption->setObjectName(QString::fromLatin1(row.place.captionPanel));
@@ -172,6 +179,15 @@ void NumeralSheets::showText(const RowSpec &row, const numerals::GlyphText &text
         Q_ASSERT_X(false, "NumeralSheets::showText", "a picture row has no text");
         break;
     }
+}
+
+bool NumeralSheets::eventFilter(QObject *watched, QEvent *event)
+{
+    const RowSpec *row = m_strips.value(watched);
+    if (event->type() != QEvent::ToolTip || !row || !m_tooltip)
+        return QWidget::eventFilter(watched, event);
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_tooltip(*row), static_cast<QWidget *>(watched));
+    return true;
 }
 
 void NumeralSheets::applyRowFonts(const QStringList &installedFamilies)

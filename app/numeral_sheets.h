@@ -5,8 +5,10 @@
 
 #include "app/row_table.h"
 
+#include <QHash>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class GlyphPanel;
@@ -31,9 +33,17 @@ public:
     // Gives each value panel its family from the row table, among the installed ones.
     void applyRowFonts(const QStringList &installedFamilies);
 
+    // The text of a row's tooltip, asked for when the tooltip is about to show.
+    void setTooltipSource(std::function<QString(const app::RowSpec &)> source) { m_tooltip = std::move(source); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The platform repaints a picture row: its drawing is wanted now.
     void pictureRowPaint(const app::RowSpec &row);
+    // The user asks for a row's context menu at a global position.
+    void rowMenuRequested(const app::RowSpec &row, QPoint globalPos);
     // A numeral family can be drawn neither by name nor from the program's data.
     void numeralFontUnavailable(const QString &family);
 
@@ -46,4 +56,6 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_romanLabel = nullptr;
     std::vector<QWidget *> m_valueControls;  // one per entry of app::Rows()
+    QHash<const QObject *, const app::RowSpec *> m_strips;
+    std::function<QString(const app::RowSpec &)> m_tooltip;
 };

@@ -1,0 +1,78 @@
+#include "app/shown_readings.h"
+
+#include "app/glyph_panel.h"
+#include "app/numeral_sheets.h"
+#include "app/paint_box.h"
+#include "app/row_readings.h"
+#include "numerals/row_notes.h"
+
+#include <QLabel>
+
+using app::RowKind;
+using app::RowSpec;
+
+void ShownReadings::textRowsDrawn(std::u16string raw, int n)
+{
+    m_textRows = Drawn{std::move(raw), n};
+}
+
+void ShownReadings::pictureDrawn(const RowSpec &row, int n)
+{
+    m_pictures[&row] = n;
+}
+
+std::optional<ShownReadings::Drawn> ShownReadings::drawnFrom(const RowSpec &row) const
+{
+    if (row.refresh == app::RefreshPass::AheadOfText) {
+        const auto drawn = m_pictures.find(&row);
+        if (drawn == m_pictures.end() || !m_sheets.paintBox(row)->shownImages())
+            return std::nullopt;
+        return Drawn{QString::number(drawn->second).toStdU16String(), drawn->second};
+    }
+    if (row.kind == RowKind::PaintBox && !m_sheets.paintBox(row)->shownImages())
+        return std::nullopt;
+    return m_textRows;
+}
+
+QString ShownReadings::reading(const RowSpec &row) const
+{
+    const std::optional<Drawn> drawn = drawnFrom(row);
+    if (!drawn)
+        return {};
+    numerals::Reading reading;
+    switch (row.kind) {
+    case RowKind::Panel:
+        reading = numerals::ReadGlyphText(row.id, static_cast<GlyphPanel *>(m_sheets.valueControl(row))->glyphText());
+        break;
+    case RowKind::RomanLabel:
+        reading = numerals::ReadGlyphText(row.id, static_cast<QLabel *>(m_sheets.valueControl(row))->text().toStdU16String());
+        break;
+    case RowKind::PaintBox:
+        reading = numerals::ReadPicture(row.id, drawn->n);
+        break;
+    }
+    return QString::fromStdString(reading.text);
+}
+
+QString ShownReadings::explanation(const RowSpec &row) const
+{
+    if (const std::optional<Drawn> drawn = drawnFrom(row))
+        return QString::fromStdString(app::ExplanationOf(row, drawn->raw, drawn->n));
+    const numerals::RowNote *note = numerals::FindRowNote(row.id);
+    Q_ASSERT(note);
+    return QString::fromUtf8(note->name) + u'\n' + QString::fromUtf8(note->about);
+}
+
+QString ShownReadings::number(const RowSpec &row) const
+{
+    const std::optional<Drawn> drawn = drawnFrom(row);
+    return drawn ? QString::number(drawn->n) : QString();
+}
+
+QString ShownReadings::allRows() const
+{
+    QString text;
+    for (const RowSpec *row : app::RowsInWindowOrder())
+        text += QString::fromUtf8(row->caption) + u'\t' + reading(*row) + u'\n';
+    return text;
+}

@@ -1,0 +1,45 @@
+// Every row as text, as the window shows it right now: its reading for the
+// clipboard and screen readers, and its explanation for the tooltip. Rows
+// keep what they show until they are written again, so the text follows
+// what each row was last drawn from, not the box.
+#pragma once
+
+#include "app/row_table.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+
+class NumeralSheets;
+
+class ShownReadings
+{
+public:
+    explicit ShownReadings(const NumeralSheets &sheets) : m_sheets(sheets) {}
+
+    // The text refresh wrote the text rows and the Maya picture for raw.
+    void textRowsDrawn(std::u16string raw, int n);
+    // A picture row painted ahead of the text refresh drew n.
+    void pictureDrawn(const app::RowSpec &row, int n);
+
+    QString reading(const app::RowSpec &row) const;
+    QString explanation(const app::RowSpec &row) const;
+    // The decimal number the row shows, or an empty text.
+    QString number(const app::RowSpec &row) const;
+
+    // "caption<TAB>reading" for every row, in the order the window shows them.
+    QString allRows() const;
+
+private:
+    struct Drawn {
+        std::u16string raw;
+        int n = 0;
+    };
+    std::optional<Drawn> drawnFrom(const app::RowSpec &row) const;
+
+    const NumeralSheets &m_sheets;
+    std::optional<Drawn> m_textRows;
+    std::map<const app::RowSpec *, int> m_pictures;
+};
