@@ -4,14 +4,17 @@
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <limits>
 
 using namespace app::layout;
 
-// zI2 shows the image last loaded and takes its size.
+// zI2 shows the image last loaded and takes its size, in logical pixels: a
+// twice-size drawing takes the size of its original.
 class InputBar::LabelHolder final : public pictures::ImageHolder
 {
 public:
@@ -20,7 +23,7 @@ public:
     void hold(const QImage &image) override
     {
         m_label.setPixmap(QPixmap::fromImage(image));
-        m_label.resize(image.size());
+        m_label.resize(image.deviceIndependentSize().toSize());
     }
     QImage picture() const override { return m_label.pixmap().toImage(); }
 
@@ -48,6 +51,8 @@ InputBar::InputBar(QWidget *parent)
     m_spinButton = new SpinButton(this);
     m_spinButton->setObjectName(QStringLiteral("SpinButton1"));
     m_spinButton->setGeometry(kSpinButton);
+    m_input->installEventFilter(this);
+    m_spinButton->installEventFilter(this);  // wheel turns over its halves reach it too
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("l3"));
@@ -97,4 +102,50 @@ void InputBar::showNotice(const QString &text)
 pictures::ImageHolder &InputBar::imageHolder()
 {
     return *m_holder;
+}
+
+bool InputBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == m_input)
+        return stepByKey(static_cast<const QKeyEvent &>(*event));
+    if (event->type() == QEvent::Wheel) {
+        stepByWheel(static_cast<const QWheelEvent &>(*event));
+        return true;
+    }
+    return false;
+}
+
+bool InputBar::stepByKey(const QKeyEvent &key)
+{
+    // With a modifier these keys belong to the window's shortcuts.
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        emit stepUp();
+        return true;
+    case Qt::Key_Down:
+        emit stepDown();
+        return true;
+    case Qt::Key_PageUp:
+        emit pageUp();
+        return true;
+    case Qt::Key_PageDown:
+        emit pageDown();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InputBar::stepByWheel(const QWheelEvent &wheel)
+{
+    // A notch is 120 eighths of a degree; fine-grained wheels and touchpads
+    // send parts of one, which add up.
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    m_wheelTurn += wheel.angleDelta().y();
+    for (; m_wheelTurn >= kNotch; m_wheelTurn -= kNotch)
+        emit stepUp();
+    for (; m_wheelTurn <= -kNotch; m_wheelTurn += kNotch)
+        emit stepDown();
 }

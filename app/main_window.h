@@ -50,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void addSheetKeys();
     void paintRow(const app::RowSpec &row);
     void paintPictureRow(const app::RowSpec &row);
     void drawPicture(const app::RowSpec &row, int n);

@@ -8,10 +8,17 @@
 
 namespace pictures {
 
-bool LoadGifResource(ImageHolder &holder, std::string_view name)
+namespace {
+
+constexpr qreal kZoomedRatio = 2;
+
+} // namespace
+
+bool LoadGifResource(ImageHolder &holder, std::string_view name, qreal devicePixelRatio)
 {
+    const bool zoomed = devicePixelRatio > 1;
     const QString wanted = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    const QString path = resources::FindEmbedded(u"images", wanted);
+    const QString path = resources::FindEmbedded(zoomed ? u"images/2x" : u"images", wanted);
     if (path.isEmpty()) {
         qCWarning(lcResources) << "no embedded image named" << wanted;
         return false;
@@ -22,13 +29,17 @@ bool LoadGifResource(ImageHolder &holder, std::string_view name)
         qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();
         return false;
     }
-    holder.hold(decoded.convertToFormat(QImage::Format_RGB32));
+    QImage picture = decoded.convertToFormat(QImage::Format_RGB32);
+    if (zoomed)
+        picture.setDevicePixelRatio(kZoomedRatio);
+    holder.hold(picture);
     return true;
 }
 
-ImageStrip::ImageStrip(QSize box)
-    : m_bitmap(box, QImage::Format_RGB32)
+ImageStrip::ImageStrip(QSize box, qreal devicePixelRatio)
+    : m_bitmap((QSizeF(box) * devicePixelRatio).toSize(), QImage::Format_RGB32)
 {
+    m_bitmap.setDevicePixelRatio(devicePixelRatio);
     m_bitmap.fill(Qt::white);
 }
 
@@ -36,14 +47,15 @@ void ImageStrip::place(const ImageHolder &holder, QPoint at)
 {
     QPainter painter(&m_bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // only a ratio between 1 and 2 scales
     painter.drawImage(at, holder.picture());
 }
 
-std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder)
+std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder, qreal devicePixelRatio)
 {
-    ImageStrip strip(box);
+    ImageStrip strip(box, devicePixelRatio);
     for (const PlacedImage &image : images) {
-        if (!LoadGifResource(holder, image.name))
+        if (!LoadGifResource(holder, image.name, devicePixelRatio))
             return std::nullopt;
         strip.place(holder, QPoint(image.x, image.y));
     }
