@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 using namespace app::layout;
@@ -117,25 +119,24 @@ bool InputBar::eventFilter(QObject *watched, QEvent *event)
 
 bool InputBar::stepByKey(const QKeyEvent &key)
 {
+    struct KeyStep {
+        Qt::Key key;
+        void (InputBar::*signal)();
+    };
+    static constexpr std::array kKeySteps{
+        KeyStep{Qt::Key_Up, &InputBar::stepUp},
+        KeyStep{Qt::Key_Down, &InputBar::stepDown},
+        KeyStep{Qt::Key_PageUp, &InputBar::pageUp},
+        KeyStep{Qt::Key_PageDown, &InputBar::pageDown},
+    };
     // With a modifier these keys belong to the window's shortcuts.
     if (key.modifiers() & ~Qt::KeypadModifier)
         return false;
-    switch (key.key()) {
-    case Qt::Key_Up:
-        emit stepUp();
-        return true;
-    case Qt::Key_Down:
-        emit stepDown();
-        return true;
-    case Qt::Key_PageUp:
-        emit pageUp();
-        return true;
-    case Qt::Key_PageDown:
-        emit pageDown();
-        return true;
-    default:
+    const auto step = std::ranges::find(kKeySteps, key.key(), &KeyStep::key);
+    if (step == kKeySteps.end())
         return false;
-    }
+    emit(this->*step->signal)();
+    return true;
 }
 
 void InputBar::stepByWheel(const QWheelEvent &wheel)
