@@ -4,7 +4,7 @@
 #include "resources/numeral_fonts.h"
 
 #include <QEvent>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
@@ -42,7 +42,21 @@ public:
         return sized;
     }
 
-    void clear() { m_sized.clear(); }
+    // Whether the family is available by name; asking the font database
+    // costs a fontconfig lookup, so each family is asked once.
+    bool hasFamily(const QString &family)
+    {
+        auto known = m_hasFamily.find(family);
+        if (known == m_hasFamily.end())
+            known = m_hasFamily.insert(family, QFontDatabase::hasFamily(family));
+        return *known;
+    }
+
+    void clear()
+    {
+        m_sized.clear();
+        m_hasFamily.clear();
+    }
 
 private:
     struct Key {
@@ -54,6 +68,7 @@ private:
         friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.family, key.bold, key.pixelSize); }
     };
     QHash<Key, QRawFont> m_sized;
+    QHash<QString, bool> m_hasFamily;
 };
 
 RawFontCache &Fonts()
@@ -105,9 +120,7 @@ void GlyphPanel::resolveFont()
     m_syntheticBold = false;
     const QFont wanted = font();
     m_rawFont = Fonts().fontFor(wanted);
-    // QFontInfo rather than the raw font's family: an engine of no family has an empty name list.
-    const bool foundByName = QFontInfo(wanted).family().compare(wanted.family(), Qt::CaseInsensitive) == 0;
-    if (foundByName || !resources::IsEmbeddedFamily(wanted.family()))
+    if (!resources::IsEmbeddedFamily(wanted.family()) || Fonts().hasFamily(wanted.family()))
         return;
 
     // The family is not available by name: another family would show the

@@ -24,13 +24,16 @@ public:
 
     void hold(const QImage &image) override
     {
+        m_image = image;
         m_label.setPixmap(QPixmap::fromImage(image));
         m_label.resize(image.deviceIndependentSize().toSize());
     }
-    QImage picture() const override { return m_label.pixmap().toImage(); }
+    // The image as it was held, without a round trip through the label's pixmap.
+    QImage picture() const override { return m_image; }
 
 private:
     QLabel &m_label;
+    QImage m_image;
 };
 
 InputBar::InputBar(QWidget *parent)

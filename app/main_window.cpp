@@ -41,7 +41,7 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    setFont(PixelFont(SystemFamily(u"Verdana"), kWindowFontPixels));
+    setFont(WindowBaseFont());
     setPalette(WindowPalette());
     FillWith(this, kRowColour);
 
@@ -119,9 +119,12 @@ void Tquelt::closeEvent(QCloseEvent *event)
 
 void Tquelt::FormActivate()
 {
-    m_fonts.RegisterMissing(QFontDatabase::families());
+    // Registering adds only the numeral families, which the row fonts take by
+    // name: the list from before serves both steps.
+    const QStringList installed = QFontDatabase::families();
+    m_fonts.RegisterMissing(installed);
     m_inputBar->writeText(QString::number(kDayZero.daysTo(m_today())));
-    m_sheets->applyRowFonts(QFontDatabase::families());
+    m_sheets->applyRowFonts(installed);
 }
 
 void Tquelt::FormClose()

@@ -2,6 +2,8 @@
 
 #include "app/window_layout.h"
 
+#include <QApplication>
+
 QString SystemFamily(QStringView family, const QStringList &installed)
 {
     const QString name = family.toString();
@@ -14,6 +16,17 @@ QFont PixelFont(const QString &family, int pixelHeight, bool bold)
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+QFont WindowBaseFont()
+{
+    static const QFont font = PixelFont(SystemFamily(u"Verdana"), app::layout::kWindowFontPixels);
+    return font;
+}
+
+void UseWindowFontForApplication()
+{
+    QApplication::setFont(WindowBaseFont());
 }
 
 QFont WindowFont(const QWidget &widget, int pixelHeight, bool bold)

@@ -16,6 +16,12 @@ QString SystemFamily(QStringView family, const QStringList &installed = QFontDat
 
 QFont PixelFont(const QString &family, int pixelHeight, bool bold = false);
 
+// The window's own font: Verdana, or its substitute, at the window's size.
+// Set for the whole application before the window is built, so that no
+// widget is first laid out in another font.
+QFont WindowBaseFont();
+void UseWindowFontForApplication();
+
 // The family of the widget's font at another pixel height.
 QFont WindowFont(const QWidget &widget, int pixelHeight, bool bold = false);
 

@@ -1,15 +1,14 @@
 // What one keystroke costs: a change of the input box runs the refresh cycle
 // and the rows it changed are repainted on the visible sheet; compared with a
 // bare repaint of the whole sheet as the platform makes it when the sheet
-// comes to the front. Also the way to a first painted window, against an
-// empty window of the same size.
+// comes to the front. Also the program's own share of a megabyte pasted into
+// the box. (Start-up is measured as whole processes by xantira-startup-bench.)
 
 #include "support/started_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -54,26 +53,49 @@ void BM_BareRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_BareRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-void BM_StartToFirstPaint(benchmark::State &state)
+// A megabyte pasted into the box: digits that overflow (the box is reset to
+// "0"), or zeros ending in 1 (every row that maps characters maps them all).
+QString Megabyte(int kind)
 {
-    for (auto _ : state) {
-        StartedWindow started;
-    }
+    constexpr qsizetype kSize = 1 << 20;
+    if (kind == 0)
+        return QStringLiteral("1234567890").repeated(kSize / 10);
+    return QString(kSize - 1, u'0') + u'1';
 }
-BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
 
-void BM_EmptyWindowFirstPaint(benchmark::State &state)
+// The paste as the user makes it: Qt's line edit and the program's refresh.
+void BM_PasteMegabyte(benchmark::State &state)
 {
+    StartedWindow started;
+    const QString pasted = Megabyte(int(state.range(0)));
     for (auto _ : state) {
-        QWidget window;
-        window.setFixedSize(1112, 656);
-        window.show();
-        window.activateWindow();
-        (void)QTest::qWaitForWindowActive(&window);
+        started.box()->setText(pasted);
         Settle();
+        state.PauseTiming();
+        started.box()->setText(QStringLiteral("1984"));
+        Settle();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EmptyWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same paste with the box's signals blocked: Qt's line edit alone. The
+// difference to the paste above is the program's own share.
+void BM_PasteMegabyteLineEditOnly(benchmark::State &state)
+{
+    StartedWindow started;
+    const QString pasted = Megabyte(int(state.range(0)));
+    for (auto _ : state) {
+        const QSignalBlocker blocker(started.box());
+        started.box()->setText(pasted);
+        Settle();
+        state.PauseTiming();
+        started.box()->setText(QStringLiteral("1984"));
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PasteMegabyteLineEditOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "resources/embedded.h"
 #include "resources/log.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
@@ -11,6 +12,22 @@ namespace pictures {
 namespace {
 
 constexpr qreal kZoomedRatio = 2;
+
+// Each embedded image is decoded once per run; the pixels never change. The
+// ratio is that of the set the file belongs to.
+QImage Decoded(const QString &path, qreal devicePixelRatio)
+{
+    static QHash<QString, QImage> decoded;
+    if (const auto found = decoded.constFind(path); found != decoded.cend())
+        return *found;
+    QImageReader reader(path, "gif");
+    QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();
+    image.setDevicePixelRatio(devicePixelRatio);
+    decoded.insert(path, image);
+    return image;
+}
 
 } // namespace
 
@@ -23,16 +40,10 @@ bool LoadGifResource(ImageHolder &holder, std::string_view name, qreal devicePix
         qCWarning(lcResources) << "no embedded image named" << wanted;
         return false;
     }
-    QImageReader reader(path, "gif");
-    const QImage decoded = reader.read();
-    if (decoded.isNull()) {
-        qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();
+    const QImage image = Decoded(path, zoomed ? kZoomedRatio : 1);
+    if (image.isNull())
         return false;
-    }
-    QImage picture = decoded.convertToFormat(QImage::Format_RGB32);
-    if (zoomed)
-        picture.setDevicePixelRatio(kZoomedRatio);
-    holder.hold(picture);
+    holder.hold(image);
     return true;
 }
 

@@ -1,8 +1,9 @@
-// Drawing a picture row: each numeral image is decoded from the program's
+// Drawing a picture row: each numeral image is loaded from the program's
 // resources into an image holder and copied from there into a white strip the
-// size of the row's paint box. On a screen with more than one device pixel to
-// a logical pixel the strip has that many pixels and is made from the images
-// drawn at twice the size, placed at the same logical positions.
+// size of the row's paint box. Each image is decoded once per run. On a
+// screen with more than one device pixel to a logical pixel the strip has that
+// many pixels and is made from the images drawn at twice the size, placed at
+// the same logical positions.
 #pragma once
 
 #include "pictures/placed_image.h"
@@ -26,10 +27,10 @@ protected:
     ~ImageHolder() = default;
 };
 
-// Decodes the GIF of that name (any letter case) into the holder; false, with
-// the holder untouched, when there is no such image. Above a device pixel
-// ratio of 1 it is the twice-size drawing, which says so by its own ratio of 2
-// and so keeps the logical size of the original.
+// Loads the GIF of that name (any letter case) into the holder; false, with
+// the holder untouched, when there is no such image or it cannot be decoded.
+// Above a device pixel ratio of 1 it is the twice-size drawing, which says so
+// by its own ratio of 2 and so keeps the logical size of the original.
 bool LoadGifResource(ImageHolder &holder, std::string_view name, qreal devicePixelRatio = 1);
 
 // The off-screen bitmap of one paint: the size of the paint box, white, with
@@ -49,8 +50,8 @@ private:
     QImage m_bitmap;
 };
 
-// The strip of a laid-out row: every image loaded anew and placed where the
-// layout put it. Nothing when an image cannot be loaded.
+// The strip of a laid-out row: every image loaded into the holder and placed
+// where the layout put it. Nothing when an image cannot be loaded.
 std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder, qreal devicePixelRatio = 1);
 
 } // namespace pictures

@@ -3,18 +3,33 @@
 #include "resources/embedded.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 namespace pictures {
 
-std::optional<NumeralImage> FindNumeralImage(std::string_view name)
+namespace {
+
+std::optional<NumeralImage> ReadNumeralImage(const QString &path)
 {
-    const QString path = resources::FindEmbedded(u"images", QString::fromLatin1(name.data(), qsizetype(name.size())));
     if (path.isEmpty())
         return std::nullopt;
     // The header gives the size without decoding the picture.
     const QSize size = QImageReader(path, "gif").size();
     return NumeralImage{QFileInfo(path).completeBaseName().toStdString(), size.width(), size.height()};
+}
+
+} // namespace
+
+std::optional<NumeralImage> FindNumeralImage(std::string_view name)
+{
+    // The embedded images never change while the program runs: each header is read once.
+    static QHash<QString, std::optional<NumeralImage>> known;
+    const QString path = resources::FindEmbedded(u"images", QString::fromLatin1(name.data(), qsizetype(name.size())));
+    auto found = known.find(path);
+    if (found == known.end())
+        found = known.insert(path, ReadNumeralImage(path));
+    return *found;
 }
 
 } // namespace pictures

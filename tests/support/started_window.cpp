@@ -1,5 +1,7 @@
 #include "started_window.h"
 
+#include "app/window_fonts.h"
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -17,7 +19,7 @@ StartedWindow::StartedWindow(QDate today)
 }
 
 StartedWindow::StartedWindow(Tquelt::DateSource today)
-    : window(std::make_unique<Tquelt>(std::move(today)))
+    : window((UseWindowFontForApplication(), std::make_unique<Tquelt>(std::move(today))))
 {
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
