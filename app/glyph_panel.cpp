@@ -1,5 +1,6 @@
 #include "app/glyph_panel.h"
 
+#include "app/window_layout.h"
 #include "resources/numeral_fonts.h"
 
 #include <QEvent>
@@ -133,15 +134,15 @@ void GlyphPanel::resolveFont()
 void GlyphPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), app::layout::kRowColour);
     if (!m_resolved)
         resolveFont();
     if (!m_rawFont.isValid())
         return;
 
     const qreal boldStroke = m_syntheticBold ? m_rawFont.pixelSize() * kBoldStrokePerPixel : 0;
-    painter.setPen(QPen(Qt::black, boldStroke));
-    painter.setBrush(Qt::black);
+    painter.setPen(QPen(app::layout::kNumeralColour, boldStroke));
+    painter.setBrush(app::layout::kNumeralColour);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal baseline = (height() - m_rawFont.ascent() - m_rawFont.descent()) / 2 + m_rawFont.ascent();
     QPointF pen(0, baseline);

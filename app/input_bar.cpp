@@ -4,10 +4,14 @@
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 using namespace app::layout;
@@ -18,7 +22,8 @@ constexpr int kReadResultShownMs = 6000;
 
 } // namespace
 
-// zI2 shows the image last loaded and takes its size.
+// zI2 shows the image last loaded and takes its size, in logical pixels: a
+// twice-size drawing takes the size of its original.
 class InputBar::LabelHolder final : public pictures::ImageHolder
 {
 public:
@@ -28,7 +33,7 @@ public:
     {
         m_image = image;
         m_label.setPixmap(QPixmap::fromImage(image));
-        m_label.resize(image.size());
+        m_label.resize(image.deviceIndependentSize().toSize());
     }
     // The image as it was held, without a round trip through the label's pixmap.
     QImage picture() const override { return m_image; }
@@ -59,6 +64,8 @@ InputBar::InputBar(QWidget *parent)
     m_spinButton = new SpinButton(this);
     m_spinButton->setObjectName(QStringLiteral("SpinButton1"));
     m_spinButton->setGeometry(kSpinButton);
+    m_input->installEventFilter(this);
+    m_spinButton->installEventFilter(this);  // wheel turns over its halves reach it too
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("l3"));
@@ -123,4 +130,49 @@ void InputBar::showReadResult(const QString &text)
 pictures::ImageHolder &InputBar::imageHolder()
 {
     return *m_holder;
+}
+
+bool InputBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == m_input)
+        return stepByKey(static_cast<const QKeyEvent &>(*event));
+    if (event->type() == QEvent::Wheel) {
+        stepByWheel(static_cast<const QWheelEvent &>(*event));
+        return true;
+    }
+    return false;
+}
+
+bool InputBar::stepByKey(const QKeyEvent &key)
+{
+    struct KeyStep {
+        Qt::Key key;
+        void (InputBar::*signal)();
+    };
+    static constexpr std::array kKeySteps{
+        KeyStep{Qt::Key_Up, &InputBar::stepUp},
+        KeyStep{Qt::Key_Down, &InputBar::stepDown},
+        KeyStep{Qt::Key_PageUp, &InputBar::pageUp},
+        KeyStep{Qt::Key_PageDown, &InputBar::pageDown},
+    };
+    // With a modifier these keys belong to the window's shortcuts.
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const auto step = std::ranges::find(kKeySteps, key.key(), &KeyStep::key);
+    if (step == kKeySteps.end())
+        return false;
+    emit(this->*step->signal)();
+    return true;
+}
+
+void InputBar::stepByWheel(const QWheelEvent &wheel)
+{
+    // A notch is 120 eighths of a degree; fine-grained wheels and touchpads
+    // send parts of one, which add up.
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    m_wheelTurn += wheel.angleDelta().y();
+    for (; m_wheelTurn >= kNotch; m_wheelTurn -= kNotch)
+        emit stepUp();
+    for (; m_wheelTurn <= -kNotch; m_wheelTurn += kNotch)
+        emit stepDown();
 }

@@ -8,9 +8,11 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class QWheelEvent;
 class SpinButton;
 
 class InputBar : public QWidget
@@ -36,7 +38,22 @@ public:
     // The hidden holder that every numeral image passes through on its way into a strip.
     pictures::ImageHolder &imageHolder();
 
+signals:
+    // Up or Down in the box, or a notch of the wheel over the box or the spin
+    // button: one step, as a click on a half of the spin button.
+    void stepUp();
+    void stepDown();
+    // Page Up or Page Down in the box.
+    void pageUp();
+    void pageDown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool stepByKey(const QKeyEvent &key);
+    void stepByWheel(const QWheelEvent &wheel);
+
     class LabelHolder;
 
     QLineEdit *m_input = nullptr;
@@ -47,4 +64,5 @@ private:
     QTimer *m_readResultTimer = nullptr;
     QLabel *m_holderLabel = nullptr;
     std::unique_ptr<LabelHolder> m_holder;
+    int m_wheelTurn = 0;  // eighths of a degree turned since the last whole notch
 };

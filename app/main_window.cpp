@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
 
 using app::RowSpec;
 using numerals::InputAction;
@@ -61,6 +63,7 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(WindowBaseFont());
+    setPalette(WindowPalette());
     FillWith(this, kRowColour);
 
     m_sheets = new NumeralSheets(this);
@@ -73,6 +76,11 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     connect(m_inputBar->input(), &QLineEdit::textChanged, this, &Tquelt::ze1Change);
     connect(m_inputBar->spinButton(), &SpinButton::upClick, this, &Tquelt::SpinButton1UpClick);
     connect(m_inputBar->spinButton(), &SpinButton::downClick, this, &Tquelt::SpinButton1DownClick);
+    connect(m_inputBar, &InputBar::stepUp, this, &Tquelt::SpinButton1UpClick);
+    connect(m_inputBar, &InputBar::stepDown, this, &Tquelt::SpinButton1DownClick);
+    connect(m_inputBar, &InputBar::pageUp, this, [this] { stepBy(+numerals::kPageStep); });
+    connect(m_inputBar, &InputBar::pageDown, this, [this] { stepBy(-numerals::kPageStep); });
+    addSheetKeys();
 
     QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &Tquelt::schl1Click);
@@ -97,6 +105,25 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
 }
 
 Tquelt::~Tquelt() = default;
+
+// Keys that bring a sheet to the front as a click on its tab does: the next
+// or the previous one, going round, or a sheet by its number.
+void Tquelt::addSheetKeys()
+{
+    QTabWidget *tabs = m_sheets->tabs();
+    const auto bind = [this](const QList<QKeySequence> &keys, auto bringToFront) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, bringToFront);
+    };
+    const auto turnBy = [tabs](int turn) {
+        return [tabs, turn] { tabs->setCurrentIndex((tabs->currentIndex() + turn + tabs->count()) % tabs->count()); };
+    };
+    bind({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, turnBy(+1));
+    bind({Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}, turnBy(-1));
+    for (int index = 0; index < tabs->count(); ++index)
+        bind({Qt::ALT | Qt::Key(Qt::Key_1 + index)}, [tabs, index] { tabs->setCurrentIndex(index); });
+}
 
 QWidget *Tquelt::valueControl(const RowSpec &row) const
 {
@@ -298,7 +325,8 @@ void Tquelt::drawPicture(const RowSpec &row, int n)
     PaintBox *box = m_sheets->paintBox(row);
     pictures::ImageList images = row.compose(n);
     // An image that cannot be loaded leaves the box as it was.
-    if (const std::optional<QImage> strip = pictures::DrawStrip(box->size(), images, m_inputBar->imageHolder())) {
+    if (const std::optional<QImage> strip
+        = pictures::DrawStrip(box->size(), images, m_inputBar->imageHolder(), box->devicePixelRatioF())) {
         box->showStrip(*strip, QPoint(row.stripOffset.x, row.stripOffset.y), std::move(images));
         m_readings->pictureDrawn(row, n);
     }

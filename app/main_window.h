@@ -65,6 +65,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void addSheetKeys();
     void paintRow(const app::RowSpec &row);
     void paintPictureRow(const app::RowSpec &row);
     void drawPicture(const app::RowSpec &row, int n);

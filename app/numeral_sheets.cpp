@@ -68,6 +68,7 @@ NumeralSheets::NumeralSheets(QWidget *parent)
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFont(WindowFont(*this, kTabPixels));
+    InkWith(m_tabs->tabBar(), kTabTextColour);
     for (int tab : {1, 2})
         buildSheet(tab);
 }
@@ -125,9 +126,7 @@ void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)
     caption->setGeometry(0, 0, captionWidth, kRowHeight);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setFont(WindowFont(*this, kCaptionPixels));
-    QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, kCaptionColour);
-    caption->setPalette(palette);
+    InkWith(caption, kCaptionColour);
 
     QWidget *control = buildValueControl(strip, row, QRect(captionWidth, 0, width - captionWidth, kRowHeight));
     control->setObjectName(QString::fromLatin1(row.control));
@@ -149,6 +148,7 @@ QWidget *NumeralSheets::buildValueControl(QWidget *strip, const RowSpec &row, co
         m_romanLabel->setTextFormat(Qt::PlainText);
         m_romanLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_romanLabel->setFont(WindowFont(*this, row.font.height, row.font.bold));
+        InkWith(m_romanLabel, kNumeralColour);
         m_romanLabel->move(area.topLeft());
         return m_romanLabel;
     case RowKind::PaintBox: {

@@ -1,5 +1,7 @@
 #include "app/paint_box.h"
 
+#include "app/window_layout.h"
+
 #include <QPainter>
 
 PaintBox::PaintBox(QWidget *parent)
@@ -10,9 +12,14 @@ PaintBox::PaintBox(QWidget *parent)
 
 void PaintBox::blank()
 {
-    if (m_surface.size() != size())
-        m_surface = QImage(size(), QImage::Format_RGB32);
-    m_surface.fill(Qt::white);
+    // The surface has the screen's device pixels, so that a strip drawn for them stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_surface.size() != pixels || m_surface.devicePixelRatio() != ratio) {
+        m_surface = QImage(pixels, QImage::Format_RGB32);
+        m_surface.setDevicePixelRatio(ratio);
+    }
+    m_surface.fill(app::layout::kRowColour);
     m_shown.reset();
 }
 

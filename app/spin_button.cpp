@@ -1,5 +1,7 @@
 #include "app/spin_button.h"
 
+#include "app/window_layout.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -44,7 +46,7 @@ void SpinHalf::paintEvent(QPaintEvent *)
     }
     path.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(path, isEnabled() ? Qt::black : Qt::gray);
+    painter.fillPath(path, app::layout::kSpinArrowColour);
 }
 
 SpinButton::SpinButton(QWidget *parent)

@@ -3,7 +3,6 @@
 #include "app/window_layout.h"
 
 #include <QApplication>
-#include <QPalette>
 
 QString SystemFamily(QStringView family, const QStringList &installed)
 {
@@ -35,10 +34,32 @@ QFont WindowFont(const QWidget &widget, int pixelHeight, bool bold)
     return PixelFont(widget.font().family(), pixelHeight, bold);
 }
 
+QPalette WindowPalette()
+{
+    using namespace app::layout;
+    // The frames and bevels that a style shades are worked out from these two.
+    QPalette palette(kButtonColour, kBarColour);
+    palette.setColor(QPalette::WindowText, kBarTextColour);
+    palette.setColor(QPalette::ButtonText, kBarTextColour);
+    palette.setColor(QPalette::Base, kInputGroundColour);
+    palette.setColor(QPalette::Text, kInputTextColour);
+    palette.setColor(QPalette::Highlight, kSelectionColour);
+    palette.setColor(QPalette::HighlightedText, kSelectedTextColour);
+    return palette;
+}
+
 void FillWith(QWidget *widget, QColor colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void InkWith(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
 }

@@ -1,9 +1,10 @@
-// The fonts the window asks for by name, and the fill of its panels.
+// The fonts the window asks for by name, and the colours of its widgets.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QStringList>
 #include <QStringView>
 #include <QWidget>
@@ -24,4 +25,11 @@ void UseWindowFontForApplication();
 // The family of the widget's font at another pixel height.
 QFont WindowFont(const QWidget &widget, int pixelHeight, bool bold = false);
 
+// The window's palette: every role from the window's own colours, so that a
+// desktop palette cannot show through.
+QPalette WindowPalette();
+
 void FillWith(QWidget *widget, QColor colour);
+
+// The colour of the text a widget draws.
+void InkWith(QWidget *widget, QColor colour);

@@ -39,8 +39,19 @@ inline constexpr int kWindowFontPixels = 12;
 inline constexpr int kCaptionPixels = 13;
 inline constexpr int kTabPixels = 11;
 
-inline constexpr QColor kRowColour(255, 255, 255);
-inline constexpr QColor kBarColour(240, 240, 240);
+// Every colour the window shows. The window looks the same under any desktop
+// palette and widget style, so none of them is left to the palette.
+inline constexpr QColor kRowColour(255, 255, 255);      // sheets, columns, rows, the ground of the tabs
+inline constexpr QColor kNumeralColour(0, 0, 0);        // value panels and the Roman numerals
 inline constexpr QColor kCaptionColour(0, 0, 128);
+inline constexpr QColor kTabTextColour(0, 0, 0);
+inline constexpr QColor kBarColour(240, 240, 240);
+inline constexpr QColor kBarTextColour(0, 0, 0);        // "Число", the message line and the notice
+inline constexpr QColor kInputGroundColour(255, 255, 255);
+inline constexpr QColor kInputTextColour(0, 0, 0);
+inline constexpr QColor kSelectionColour(48, 140, 198);
+inline constexpr QColor kSelectedTextColour(255, 255, 255);
+inline constexpr QColor kButtonColour(240, 240, 240);   // the halves of the spin button; bevels are shaded from it
+inline constexpr QColor kSpinArrowColour(0, 0, 0);
 
 } // namespace app::layout

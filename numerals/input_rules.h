@@ -37,6 +37,10 @@ InputVerdict CheckTextInput(std::u16string_view text);
 // bound the step moves towards.
 std::int32_t SteppedValue(std::u16string_view text, int step);
 
+// The step of Page Up and Page Down in the box: a whole hundred, so that the
+// rows change in their hundreds place while the lower places stay.
+inline constexpr int kPageStep = 100;
+
 // "Число должно быть больше 0 и меньше 80000", in UTF-8.
 std::string RangeMessage();
 

@@ -1,6 +1,9 @@
 // Drawing a picture row: each numeral image is loaded from the program's
 // resources into an image holder and copied from there into a white strip the
-// size of the row's paint box. Each image is decoded once per run.
+// size of the row's paint box. Each image is decoded once per run. On a
+// screen with more than one device pixel to a logical pixel the strip has that
+// many pixels and is made from the images drawn at twice the size, placed at
+// the same logical positions.
 #pragma once
 
 #include "pictures/placed_image.h"
@@ -26,15 +29,19 @@ protected:
 
 // Loads the GIF of that name (any letter case) into the holder; false, with
 // the holder untouched, when there is no such image or it cannot be decoded.
-bool LoadGifResource(ImageHolder &holder, std::string_view name);
+// Above a device pixel ratio of 1 it is the twice-size drawing, which says so
+// by its own ratio of 2 and so keeps the logical size of the original.
+bool LoadGifResource(ImageHolder &holder, std::string_view name, qreal devicePixelRatio = 1);
 
-// The off-screen bitmap of one paint: the size of the paint box, white.
+// The off-screen bitmap of one paint: the size of the paint box, white, with
+// the device pixels of the screen it is shown on.
 class ImageStrip
 {
 public:
-    explicit ImageStrip(QSize box);
+    explicit ImageStrip(QSize box, qreal devicePixelRatio = 1);
 
-    // Copies the holder's picture, unscaled and opaque, with its top-left corner at.
+    // Copies the holder's picture, opaque, with its top-left corner at the
+    // logical point at: pixel for pixel where the ratios agree.
     void place(const ImageHolder &holder, QPoint at);
 
     const QImage &bitmap() const { return m_bitmap; }
@@ -45,6 +52,6 @@ private:
 
 // The strip of a laid-out row: every image loaded into the holder and placed
 // where the layout put it. Nothing when an image cannot be loaded.
-std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder);
+std::optional<QImage> DrawStrip(QSize box, const ImageList &images, ImageHolder &holder, qreal devicePixelRatio = 1);
 
 } // namespace pictures

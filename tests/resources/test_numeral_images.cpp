@@ -1,6 +1,7 @@
 // Every numeral image the program carries against the table of facts that the
 // image generator also reads: size, signature, colour table, interlacing, one
-// frame and no transparency.
+// frame and no transparency. The same image drawn at twice the size has the
+// same facts but for its size, exactly double.
 
 #include "resources/embedded.h"
 
@@ -42,11 +43,13 @@ class TestNumeralImages : public QObject
 private slots:
     void facts_data();
     void facts();
+    void nothingElseIsCarried_data();
     void nothingElseIsCarried();
 };
 
 void TestNumeralImages::facts_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("colours");
@@ -60,20 +63,25 @@ void TestNumeralImages::facts_data()
         const QList<QByteArray> fields = table.readLine().trimmed().split('\t');
         if (fields.size() != 6)
             continue;
-        QTest::newRow(fields[0].constData()) << QString::fromLatin1(fields[0]) << QSize(fields[1].toInt(), fields[2].toInt())
-                                             << fields[3].toInt() << fields[4] << (fields[5] == "1");
+        const QSize size(fields[1].toInt(), fields[2].toInt());
+        for (int zoom : {1, 2}) {
+            const QString folder = zoom == 1 ? QStringLiteral("images") : QStringLiteral("images/%1x").arg(zoom);
+            QTest::addRow("%s/%s", qPrintable(folder), fields[0].constData())
+                << folder << QString::fromLatin1(fields[0]) << size * zoom << fields[3].toInt() << fields[4] << (fields[5] == "1");
+        }
     }
 }
 
 void TestNumeralImages::facts()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QFETCH(int, colours);
     QFETCH(QByteArray, signature);
     QFETCH(bool, interlaced);
 
-    const QString path = resources::FindEmbedded(u"images", name.toLower());
+    const QString path = resources::FindEmbedded(folder, name.toLower());
     QVERIFY2(!path.isEmpty(), "not carried");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -90,10 +98,19 @@ void TestNumeralImages::facts()
     QVERIFY(!image.hasAlphaChannel());
 }
 
+void TestNumeralImages::nothingElseIsCarried_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("originals") << ":/images";
+    QTest::newRow("twice the size") << ":/images/2x";
+}
+
+// The twice-size set is a folder of its own, so a lookup among the originals never meets it.
 void TestNumeralImages::nothingElseIsCarried()
 {
+    QFETCH(QString, folder);
     int carried = 0;
-    for (QDirIterator files(QStringLiteral(":/images"), QDir::Files); files.hasNext(); files.next())
+    for (QDirIterator files(folder, QDir::Files); files.hasNext(); files.next())
         ++carried;
     QCOMPARE(carried, 72);
 }

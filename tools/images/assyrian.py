@@ -104,7 +104,7 @@ def draw(name, canvas):
         wedge_rows(canvas, LAYOUTS[value], canvas.width, canvas.height)
 
 
-def make(name, width, height):
-    canvas = Canvas(width, height)
+def make(name, width, height, zoom=1):
+    canvas = Canvas(width, height, zoom=zoom)
     draw(name, canvas)
     return canvas.greys()

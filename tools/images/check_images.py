@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Checks every numeral image in resources/images/ against images.tsv.
+"""Checks every numeral image in resources/images/ against images.tsv, and its
+twice-size drawing in resources/images/2x/ against the same line with the
+width and height doubled.
 
     /usr/bin/python3 tools/images/check_images.py
 
@@ -20,7 +22,7 @@ import sys
 from PIL import Image
 
 from giffile import parse_gif
-from image_table import IMAGE_DIR, gif_path, read_table
+from image_table import ZOOMS, gif_path, image_dir, read_table, zoomed
 
 DARK = 64          # a sign's ink is at least this dark somewhere
 LIGHT = 240        # the ground is at least this light
@@ -90,8 +92,9 @@ def pillow_problems(facts, blob, pixels):
     return problems
 
 
-def check(facts):
-    path = gif_path(facts.name)
+def check(facts, zoom):
+    path = gif_path(facts.name, zoom)
+    facts = zoomed(facts, zoom)
     if not os.path.exists(path):
         return ["file is missing"]
     with open(path, "rb") as f:
@@ -106,24 +109,26 @@ def check(facts):
     return problems
 
 
-def stray_files(table):
+def stray_files(table, zoom):
     listed = {facts.name + ".gif" for facts in table}
-    return sorted(os.path.basename(p) for p in glob.glob(os.path.join(IMAGE_DIR, "*.gif"))
+    return sorted(os.path.basename(p) for p in glob.glob(os.path.join(image_dir(zoom), "*.gif"))
                   if os.path.basename(p) not in listed)
 
 
 def main():
     table = read_table()
     failed = 0
-    for facts in table:
-        problems = check(facts)
-        if problems:
+    for zoom in ZOOMS:
+        where = "" if zoom == 1 else f"{zoom}x/"
+        for facts in table:
+            problems = check(facts, zoom)
+            if problems:
+                failed += 1
+                print(f"{where}{facts.name}: " + "; ".join(problems))
+        for name in stray_files(table, zoom):
             failed += 1
-            print(f"{facts.name}: " + "; ".join(problems))
-    for name in stray_files(table):
-        failed += 1
-        print(f"{name}: not listed in images.tsv")
-    print(f"{len(table) - failed} passed, {failed} failed")
+            print(f"{where}{name}: not listed in images.tsv")
+    print(f"{len(table) * len(ZOOMS) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 

@@ -118,7 +118,7 @@ def draw(name, canvas):
         draw_thousands(canvas, value // 1000)
 
 
-def make(name, width, height):
-    canvas = Canvas(width, height)
+def make(name, width, height, zoom=1):
+    canvas = Canvas(width, height, zoom=zoom)
     draw(name, canvas)
     return canvas.greys()

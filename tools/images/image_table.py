@@ -10,6 +10,20 @@ TABLE = os.path.join(IMAGE_DIR, "images.tsv")
 
 ImageFacts = namedtuple("ImageFacts", "name width height colours signature interlaced")
 
+# Every image is also drawn at twice its size, for screens with more than one
+# device pixel to a logical pixel. The enlarged set lives in a subfolder, so
+# that a lookup by name among the originals never meets it.
+ZOOMS = (1, 2)
+
+
+def zoomed(facts, zoom):
+    """The facts of the image drawn at zoom times its size: only the size differs."""
+    return facts._replace(width=facts.width * zoom, height=facts.height * zoom)
+
+
+def image_dir(zoom=1):
+    return IMAGE_DIR if zoom == 1 else os.path.join(IMAGE_DIR, f"{zoom}x")
+
 
 def read_table(path=TABLE):
     with open(path, newline="", encoding="utf-8") as f:
@@ -20,5 +34,5 @@ def read_table(path=TABLE):
         ]
 
 
-def gif_path(name):
-    return os.path.join(IMAGE_DIR, name + ".gif")
+def gif_path(name, zoom=1):
+    return os.path.join(image_dir(zoom), name + ".gif")

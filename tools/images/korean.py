@@ -13,8 +13,8 @@ def syllable(name):
     return SYLLABLES[int(name[len("KOREA"):])]
 
 
-def _font():
-    return ImageFont.truetype(FONT_FILE, FONT_SIZE)
+def _font(zoom):
+    return ImageFont.truetype(FONT_FILE, FONT_SIZE * zoom)
 
 
 def _shared_ink_rows(font):
@@ -23,8 +23,10 @@ def _shared_ink_rows(font):
     return min(b[1] for b in boxes), max(b[3] for b in boxes)
 
 
-def make(name, width, height):
-    font = _font()
+def make(name, width, height, zoom=1):
+    """The syllable rendered at zoom times the size, into an image zoom times as large."""
+    font = _font(zoom)
+    width, height = width * zoom, height * zoom
     top, bottom = _shared_ink_rows(font)
     text = syllable(name)
     left, _, right, _ = font.getbbox(text)

@@ -3,9 +3,14 @@
 Dots are 5 x 5 on a 6-pixel pitch in a column, bars are upright 4 x 23,
 two bars stand 2 pixels apart, and the dot column stands 2 pixels left of
 the bar, centred on its height.
+
+At 1:1 the dots and the shell are set pixel by pixel; drawn larger, they are
+true discs and curves, smoothed like the other signs.
 """
 
-from raster import Canvas
+import math
+
+from raster import SUPERSAMPLE, Canvas
 
 DOT = 5
 DOT_PITCH = 6
@@ -52,7 +57,24 @@ def draw_pattern(canvas, rows, left=0, top=0):
 
 def draw_dots(canvas, left, top, count):
     for i in range(count):
-        draw_pattern(canvas, DOT_ROWS, left, top + i * DOT_PITCH)
+        y = top + i * DOT_PITCH
+        if canvas.zoom == 1:
+            draw_pattern(canvas, DOT_ROWS, left, y)
+        else:
+            canvas.disc((left + DOT / 2, y + DOT / 2), DOT)
+
+
+def draw_shell(canvas):
+    """The shell of SHELL_ROWS as strokes: the oval, the three ribs and the
+    curve of the opening below them."""
+    pen = 1.2
+    centre_x, centre_y, radius_x, radius_y = 8.5, 6.0, 8.0, 5.4
+    oval = [(centre_x + radius_x * math.cos(a), centre_y + radius_y * math.sin(a))
+            for a in (2 * math.pi * k / 32 for k in range(33))]
+    canvas.stroke(oval, pen)
+    for x in (5.5, 8.5, 11.5):
+        canvas.rect(x - 0.5, 0.8, x + 0.5, 7.4)
+    canvas.stroke([(0.8, 5.4), (3.2, 6.6), (5.5, 7.6), (8.5, 7.8), (11.5, 7.6), (13.8, 6.6), (16.2, 5.4)], pen)
 
 
 def draw_bar(canvas, left):
@@ -78,12 +100,15 @@ def draw_digit(canvas, value):
 def draw(name, canvas):
     value = int(name[2:])
     if value == 0:
-        draw_pattern(canvas, SHELL_ROWS)
+        if canvas.zoom == 1:
+            draw_pattern(canvas, SHELL_ROWS)
+        else:
+            draw_shell(canvas)
     else:
         draw_digit(canvas, value)
 
 
-def make(name, width, height):
-    canvas = Canvas(width, height, scale=1)
+def make(name, width, height, zoom=1):
+    canvas = Canvas(width, height, scale=1 if zoom == 1 else SUPERSAMPLE, zoom=zoom)
     draw(name, canvas)
     return canvas.greys()

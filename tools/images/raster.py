@@ -2,7 +2,9 @@
 
 Shapes are drawn in the final image's pixel coordinates onto a grey canvas
 several times larger, then averaged down, which gives antialiased edges, and
-finally mapped onto a small table of evenly spaced greys.
+finally mapped onto a small table of evenly spaced greys. A canvas with a zoom
+keeps those coordinates and gives an image zoom times as large, drawn at that
+size rather than enlarged afterwards.
 """
 
 import math
@@ -15,22 +17,24 @@ BLACK = 0
 
 
 class Canvas:
-    def __init__(self, width, height, scale=SUPERSAMPLE):
+    def __init__(self, width, height, scale=SUPERSAMPLE, zoom=1):
         self.width = width
         self.height = height
         self.scale = scale
-        self.image = Image.new("L", (width * scale, height * scale), WHITE)
+        self.zoom = zoom
+        self.image = Image.new("L", (width * zoom * scale, height * zoom * scale), WHITE)
         self.draw = ImageDraw.Draw(self.image)
 
     def _xy(self, point):
-        return (point[0] * self.scale, point[1] * self.scale)
+        s = self.scale * self.zoom
+        return (point[0] * s, point[1] * s)
 
     def polygon(self, points, shade=BLACK):
         self.draw.polygon([self._xy(p) for p in points], fill=shade)
 
     def rect(self, left, top, right, bottom, shade=BLACK):
         """Fills whole pixels left..right-1, top..bottom-1."""
-        s = self.scale
+        s = self.scale * self.zoom
         self.draw.rectangle((left * s, top * s, right * s - 1, bottom * s - 1), fill=shade)
 
     def disc(self, centre, diameter, shade=BLACK):
@@ -62,7 +66,7 @@ class Canvas:
         self.brush(points, point_widths, shade)
 
     def greys(self):
-        """The canvas averaged down to the final size (0 black .. 255 white)."""
+        """The canvas averaged down to the final size, times the zoom (0 black .. 255 white)."""
         return self.image.reduce(self.scale)
 
 

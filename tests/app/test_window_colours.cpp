@@ -1,0 +1,131 @@
+// The window under a dark desktop palette and under each widget style: it
+// looks as it does under the default palette, and its texts stand out from
+// their grounds.
+#include "support/expected.h"
+#include "support/started_window.h"
+
+#include "app/window_layout.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace app::layout;
+
+namespace {
+
+// A dark desktop palette, as dark themes set it.
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+// The window with 80000 in the box, so that the range message shows, drawn
+// under the given style and application palette.
+QImage Drawn(const QString &style, const QPalette &palette)
+{
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(palette);
+    StartedWindow started;
+    started.type(QStringLiteral("80000"));
+    Settle();
+    return started.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The commonest colour of the area, and the colour furthest from it in lightness.
+std::pair<QColor, QColor> GroundAndInk(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QRgb ground = std::ranges::max(counts.keys(), {}, [&](QRgb colour) { return counts[colour]; });
+    const QRgb ink = std::ranges::max(counts.keys(), {}, [&](QRgb colour) { return std::abs(qGray(colour) - qGray(ground)); });
+    return {QColor(ground), QColor(ink)};
+}
+
+} // namespace
+
+class TestWindowColours : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameUnderADarkPalette_data();
+    void sameUnderADarkPalette();
+    void inkStandsOut_data();
+    void inkStandsOut();
+};
+
+void TestWindowColours::sameUnderADarkPalette_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void TestWindowColours::sameUnderADarkPalette()
+{
+    QFETCH(QString, style);
+    const QImage light = Drawn(style, QApplication::style()->standardPalette());
+    const QImage dark = Drawn(style, DarkPalette());
+    QCOMPARE(dark, light);
+}
+
+void TestWindowColours::inkStandsOut_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("ground");
+
+    for (const QString &style : QStyleFactory::keys()) {
+        const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", qPrintable(style), what); };
+        row("Roman numeral") << style << "l2" << kRowColour;
+        row("caption") << style << "tp27" << kRowColour;
+        row("Число") << style << "l1" << kBarColour;
+        row("range message") << style << "l3" << kBarColour;
+        row("input box") << style << "ze1" << kInputGroundColour;
+        // Styles shade buttons and tabs from their colours: only the contrast is checked.
+        row("spin button") << style << "SpinButton1" << QColor();
+        row("tab captions") << style << "" << QColor();
+    }
+}
+
+void TestWindowColours::inkStandsOut()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, control);
+    QFETCH(QColor, ground);
+
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(DarkPalette());
+    StartedWindow started;
+    started.type(QStringLiteral("80000"));
+    Settle();
+    QCOMPARE(started.message(), kRangeMessage);
+    const QWidget *widget = control.isEmpty() ? started.child<QTabWidget>(QStringLiteral("PG1"))->tabBar() : started.child(control);
+    QVERIFY(widget);
+    const QImage image = started.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto [shownGround, ink] = GroundAndInk(image, QRect(widget->mapTo(started.window.get(), QPoint(0, 0)), widget->size()));
+    if (ground.isValid())
+        QCOMPARE(shownGround, ground);
+    QVERIFY2(std::abs(qGray(ink.rgb()) - qGray(shownGround.rgb())) >= 128,
+             qPrintable(QStringLiteral("ink %1 on %2").arg(ink.name(), shownGround.name())));
+}
+
+QTEST_MAIN(TestWindowColours)
+#include "test_window_colours.moc"
