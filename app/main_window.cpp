@@ -310,12 +310,14 @@ void Tquelt::PaintBox11Paint()
     if (verdict.action != InputAction::Draw)
         return;
 
+    // Read once and shared: each converter takes the characters or the value it needs.
     const std::u16string raw = m_inputBar->text().toStdU16String();
+    const numerals::BoxText box(raw);
     for (const RowSpec &row : app::TextRefreshRows()) {
         if (row.kind == app::RowKind::PaintBox)
             drawPicture(row, verdict.value);
         else
-            m_sheets->showText(row, row.convert(raw));
+            m_sheets->showText(row, row.convert(box));
     }
     m_readings->textRowsDrawn(raw, verdict.value);
 }

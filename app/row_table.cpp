@@ -14,9 +14,9 @@ namespace app {
 
 namespace {
 
-numerals::GlyphText RomanOfText(std::u16string_view raw)
+numerals::GlyphText RomanOfText(const numerals::BoxText &box)
 {
-    return numerals::RomanNumeral(numerals::ReadNumber(raw));
+    return numerals::RomanNumeral(box.value());
 }
 
 using enum Column;

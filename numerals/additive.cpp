@@ -55,43 +55,43 @@ int CharacterDigit(char16_t c)
 
 } // namespace
 
-GlyphText AncientGreekNumeral(std::u16string_view raw)
+GlyphText AncientGreekNumeral(const BoxText &box)
 {
-    return AppendGreedy(u" ", ReadNumber(raw), kAncientGreek);
+    return AppendGreedy(u" ", box.value(), kAncientGreek);
 }
 
-GlyphText EgyptianNumeral(std::u16string_view raw)
+GlyphText EgyptianNumeral(const BoxText &box)
 {
-    return AppendGreedy(u" ", ReadNumber(raw), kEgyptian);
+    return AppendGreedy(u" ", box.value(), kEgyptian);
 }
 
-GlyphText AtticNumeral(std::u16string_view raw)
+GlyphText AtticNumeral(const BoxText &box)
 {
-    if (raw.empty())
+    if (box.raw.empty())
         return {};
-    return AppendGreedy(u" ", ConvertedAfresh(raw), kAttic);
+    return AppendGreedy(u" ", box.conversion.value, kAttic);
 }
 
-GlyphText HungarianRunesNumeral(std::u16string_view raw)
+GlyphText HungarianRunesNumeral(const BoxText &box)
 {
     constexpr char16_t kThousandsMark = 160;
-    if (raw.empty())
+    if (box.raw.empty())
         return {};
-    const int n = ReadNumber(raw);
+    const int n = box.value();
     GlyphText text(1, u' ');
     if (n >= 1000)
         text = AppendGreedy(text, n / 1000, kHungarianRunes) + kThousandsMark;
     return AppendGreedy(text, n % 1000, kHungarianRunes);
 }
 
-GlyphText HimyariticNumeral(std::u16string_view raw)
+GlyphText HimyariticNumeral(const BoxText &box)
 {
-    if (raw.empty())
+    if (box.raw.empty())
         return {};
     GlyphText text{u' ', kHimyariticBracket};
-    const std::size_t places = std::min(raw.size(), std::size(kHimyariticOne));
+    const std::size_t places = std::min(box.raw.size(), std::size(kHimyariticOne));
     for (std::size_t place = 0; place < places; ++place) {
-        const int v = CharacterDigit(raw[raw.size() - 1 - place]);
+        const int v = CharacterDigit(box.raw[box.raw.size() - 1 - place]);
         // Units and tens have a five sign, written after the ones.
         if (place < std::size(kHimyariticFive)) {
             AppendRepeated(text, kHimyariticOne[place], v % 5);

@@ -10,14 +10,14 @@ namespace numerals {
 // Those marked with a guard build nothing (an empty text) for an empty input.
 
 // Converters that use the number read from the text.
-GlyphText AncientGreekNumeral(std::u16string_view raw);
-GlyphText EgyptianNumeral(std::u16string_view raw);
-GlyphText HungarianRunesNumeral(std::u16string_view raw); // guard
+GlyphText AncientGreekNumeral(const BoxText &box);
+GlyphText EgyptianNumeral(const BoxText &box);
+GlyphText HungarianRunesNumeral(const BoxText &box); // guard
 
 // Converts the text afresh.
-GlyphText AtticNumeral(std::u16string_view raw);          // guard
+GlyphText AtticNumeral(const BoxText &box);          // guard
 
 // Reads the characters typed, lowest place first.
-GlyphText HimyariticNumeral(std::u16string_view raw);     // guard
+GlyphText HimyariticNumeral(const BoxText &box);     // guard
 
 } // namespace numerals

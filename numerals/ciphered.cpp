@@ -17,11 +17,11 @@ struct MultiplierSigns {
 constexpr MultiplierSigns kKanji = {96, {109, 108, 107, 106}};
 constexpr MultiplierSigns kSuzhou = {61, {33, 34, 35, 36}};
 
-GlyphText MultiplierNumeral(const MultiplierSigns &signs, std::u16string_view raw)
+GlyphText MultiplierNumeral(const MultiplierSigns &signs, const BoxText &box)
 {
-    if (raw.empty())
+    if (box.raw.empty())
         return {};
-    const Places p = DecimalPlaces(ConvertedAfresh(raw));
+    const Places p = DecimalPlaces(box.conversion.value);
     const std::array<int, 4> multipliers = {p.tenThousands, p.thousands, p.hundreds, p.tens};
     GlyphText text(1, u' ');
     for (std::size_t place = 0; place < multipliers.size(); ++place) {
@@ -115,13 +115,13 @@ void PutHebrewBelowHundred(GlyphText &signs, int v)
 
 } // namespace
 
-GlyphText AmharicNumeral(std::u16string_view raw)
+GlyphText AmharicNumeral(const BoxText &box)
 {
     constexpr char16_t kHundred = 241;
     constexpr char16_t kTenThousand = 242;
     const auto unit = [](int k) { return Code(222 + k); };
     const auto tens = [](int k) { return Code(231 + k); };
-    const Places p = DecimalPlaces(ReadNumber(raw));
+    const Places p = DecimalPlaces(box.value());
     GlyphText text(1, u' ');
     if (p.tenThousands > 0)
         text += {unit(p.tenThousands), kTenThousand};
@@ -136,9 +136,9 @@ GlyphText AmharicNumeral(std::u16string_view raw)
     return text;
 }
 
-GlyphText SanskritNumeral(std::u16string_view raw)
+GlyphText SanskritNumeral(const BoxText &box)
 {
-    const int n = ReadNumber(raw);
+    const int n = box.value();
     GlyphText signs;
     if (n >= 10000)
         PutInFront(signs, {SanskritValue(n / 10000), kMyriadMark});
@@ -147,27 +147,27 @@ GlyphText SanskritNumeral(std::u16string_view raw)
     return u' ' + signs;
 }
 
-GlyphText ArmenianNumeral(std::u16string_view raw)
+GlyphText ArmenianNumeral(const BoxText &box)
 {
     // The ten-thousands reuse the units' signs.
-    return OneSignPerPlace(DecimalPlaces(ReadNumber(raw)), {60, 87, 78, 69, 60});
+    return OneSignPerPlace(DecimalPlaces(box.value()), {60, 87, 78, 69, 60});
 }
 
-GlyphText KanjiNumeral(std::u16string_view raw)
+GlyphText KanjiNumeral(const BoxText &box)
 {
-    return MultiplierNumeral(kKanji, raw);
+    return MultiplierNumeral(kKanji, box);
 }
 
-GlyphText SuzhouNumeral(std::u16string_view raw)
+GlyphText SuzhouNumeral(const BoxText &box)
 {
-    return MultiplierNumeral(kSuzhou, raw);
+    return MultiplierNumeral(kSuzhou, box);
 }
 
-GlyphText IonianNumeral(std::u16string_view raw)
+GlyphText IonianNumeral(const BoxText &box)
 {
     constexpr char16_t kMyriad = 201;
     constexpr char16_t kThousandsMark = 44;
-    const Places p = DecimalPlaces(ConvertedAfresh(raw));
+    const Places p = DecimalPlaces(box.conversion.value);
     GlyphText text(1, u' ');
     if (p.tenThousands >= 2)
         text += Code(201 + p.tenThousands);
@@ -184,10 +184,10 @@ GlyphText IonianNumeral(std::u16string_view raw)
     return text;
 }
 
-GlyphText HebrewNumeral(std::u16string_view raw)
+GlyphText HebrewNumeral(const BoxText &box)
 {
     constexpr char16_t kThousandsMark = 200;
-    const int n = ConvertedAfresh(raw);
+    const int n = box.conversion.value;
     GlyphText signs;
     if (n >= 1000) {
         PutHebrewBelowHundred(signs, n / 1000);
@@ -200,11 +200,11 @@ GlyphText HebrewNumeral(std::u16string_view raw)
     return u' ' + signs;
 }
 
-GlyphText ManchuNumeral(std::u16string_view raw)
+GlyphText ManchuNumeral(const BoxText &box)
 {
-    if (raw.empty())
+    if (box.raw.empty())
         return {};
-    const int n = ConvertedAfresh(raw);
+    const int n = box.conversion.value;
     const Places p = DecimalPlaces(n);
     const auto value = [](int k) { return Code(80 + k); }; // 0..19
     GlyphText text(1, u' ');
@@ -225,12 +225,12 @@ GlyphText ManchuNumeral(std::u16string_view raw)
     return text;
 }
 
-GlyphText GothicNumeral(std::u16string_view raw)
+GlyphText GothicNumeral(const BoxText &box)
 {
-    if (raw.empty())
+    if (box.raw.empty())
         return {};
     // Without a thousands sign, the thousands reuse the tens' and units' signs.
-    return OneSignPerPlace(DecimalPlaces(ConvertedAfresh(raw)), {66, 57, 75, 66, 57});
+    return OneSignPerPlace(DecimalPlaces(box.conversion.value), {66, 57, 75, 66, 57});
 }
 
 } // namespace numerals

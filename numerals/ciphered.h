@@ -9,17 +9,17 @@
 namespace numerals {
 
 // Converters that use the number read from the text.
-GlyphText AmharicNumeral(std::u16string_view raw);
-GlyphText SanskritNumeral(std::u16string_view raw);
-GlyphText ArmenianNumeral(std::u16string_view raw);
+GlyphText AmharicNumeral(const BoxText &box);
+GlyphText SanskritNumeral(const BoxText &box);
+GlyphText ArmenianNumeral(const BoxText &box);
 
 // Converters that convert the text afresh; those marked with a guard build
 // nothing (an empty text) for an empty input.
-GlyphText KanjiNumeral(std::u16string_view raw);    // guard
-GlyphText IonianNumeral(std::u16string_view raw);
-GlyphText HebrewNumeral(std::u16string_view raw);
-GlyphText ManchuNumeral(std::u16string_view raw);   // guard
-GlyphText GothicNumeral(std::u16string_view raw);   // guard
-GlyphText SuzhouNumeral(std::u16string_view raw);   // guard
+GlyphText KanjiNumeral(const BoxText &box);    // guard
+GlyphText IonianNumeral(const BoxText &box);
+GlyphText HebrewNumeral(const BoxText &box);
+GlyphText ManchuNumeral(const BoxText &box);   // guard
+GlyphText GothicNumeral(const BoxText &box);   // guard
+GlyphText SuzhouNumeral(const BoxText &box);   // guard
 
 } // namespace numerals

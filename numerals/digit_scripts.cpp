@@ -40,10 +40,10 @@ std::optional<int> DigitOf(char16_t c)
     return c - u'0';
 }
 
-GlyphText TwoRunDigits(const TwoRuns &runs, std::u16string_view raw)
+GlyphText TwoRunDigits(const TwoRuns &runs, const BoxText &box)
 {
     GlyphText text(1, u' ');
-    for (char16_t c : raw) {
+    for (char16_t c : box.raw) {
         const auto digit = DigitOf(c);
         const bool first = digit && runs.firstRun[static_cast<std::size_t>(*digit)];
         text.push_back(Code(c + (first ? runs.firstShift : runs.secondShift)));
@@ -53,32 +53,32 @@ GlyphText TwoRunDigits(const TwoRuns &runs, std::u16string_view raw)
 
 } // namespace
 
-GlyphText GorwelionDigits(std::u16string_view raw)
+GlyphText GorwelionDigits(const BoxText &box)
 {
     constexpr char16_t kOpening = 233;
     constexpr char16_t kClosing = 234;
-    GlyphText text = Digits<223>(raw);
+    GlyphText text = Digits<223>(box);
     text.insert(text.begin() + 1, kOpening);
     text.push_back(kClosing);
     return text;
 }
 
-GlyphText LaoDigits(std::u16string_view raw)
+GlyphText LaoDigits(const BoxText &box)
 {
-    return TwoRunDigits(kLao, raw);
+    return TwoRunDigits(kLao, box);
 }
 
-GlyphText FarsiDigits(std::u16string_view raw)
+GlyphText FarsiDigits(const BoxText &box)
 {
-    return TwoRunDigits(kFarsi, raw);
+    return TwoRunDigits(kFarsi, box);
 }
 
-GlyphText PostalBars(std::u16string_view raw)
+GlyphText PostalBars(const BoxText &box)
 {
     constexpr char16_t kBar = 106;
     constexpr char16_t kGap = 32;
     GlyphText text(1, u' ');
-    for (char16_t c : raw) {
+    for (char16_t c : box.raw) {
         if (const auto digit = DigitOf(c)) {
             for (char16_t mark : PostalBarPatterns[static_cast<std::size_t>(*digit)])
                 text.push_back(mark == u'1' ? kBar : kGap);
@@ -87,10 +87,10 @@ GlyphText PostalBars(std::u16string_view raw)
     return text;
 }
 
-GlyphText MorseCode(std::u16string_view raw)
+GlyphText MorseCode(const BoxText &box)
 {
     GlyphText text(1, u' ');
-    for (char16_t c : raw) {
+    for (char16_t c : box.raw) {
         if (const auto digit = DigitOf(c)) {
             for (char16_t sign : MorsePatterns[static_cast<std::size_t>(*digit)])
                 text.push_back(sign == u'.' ? kDot : kDash);

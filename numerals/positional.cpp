@@ -4,15 +4,15 @@
 
 namespace numerals {
 
-GlyphText PerifDigits(std::u16string_view raw)
+GlyphText PerifDigits(const BoxText &box)
 {
     constexpr char16_t kClosing = 41;
-    return BaseDigits<48, 12, 32, 32, 40>(raw) + kClosing;
+    return BaseDigits<48, 12, 32, 32, 40>(box) + kClosing;
 }
 
-GlyphText MayaScriptDigits(std::u16string_view raw)
+GlyphText MayaScriptDigits(const BoxText &box)
 {
-    int v = ConvertedAfresh(raw);
+    int v = box.conversion.value;
     GlyphText places;
     do {
         const int digit = v % 20;
@@ -23,11 +23,11 @@ GlyphText MayaScriptDigits(std::u16string_view raw)
     return u' ' + places;
 }
 
-GlyphText OksidilogiDigits(std::u16string_view raw)
+GlyphText OksidilogiDigits(const BoxText &box)
 {
     constexpr int kZero = 207;
     constexpr char16_t kFive = 212;
-    int v = ConvertedAfresh(raw);
+    int v = box.conversion.value;
     GlyphText places;
     do {
         int digit = v % 10;

@@ -10,20 +10,20 @@ namespace numerals {
 
 // The opening codes, then one code Offset + digit per place in Base.
 template <int Offset, int Base, char16_t... Opening>
-GlyphText BaseDigits(std::u16string_view raw)
+GlyphText BaseDigits(const BoxText &box)
 {
     GlyphText text{Opening...};
-    return text + ToBaseGlyphs(Offset, Base, raw);
+    return text + ToBaseGlyphs(Offset, Base, box.conversion.value);
 }
 
 // Base 12 on 48..59, in parentheses (40, 41) after two blanks.
-GlyphText PerifDigits(std::u16string_view raw);
+GlyphText PerifDigits(const BoxText &box);
 
 // Base 20: digits 0..8 on 118..126, digits 9..19 on 160..170.
-GlyphText MayaScriptDigits(std::u16string_view raw);
+GlyphText MayaScriptDigits(const BoxText &box);
 
 // Decimal, opening with 207: digits 0..4 on 207..211, five on 212, and
 // 6..9 as the glyph of d - 5 followed by five.
-GlyphText OksidilogiDigits(std::u16string_view raw);
+GlyphText OksidilogiDigits(const BoxText &box);
 
 } // namespace numerals

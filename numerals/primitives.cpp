@@ -105,9 +105,8 @@ GlyphText MapDigitsReversed(int offset, std::u16string_view raw)
     return result;
 }
 
-GlyphText ToBaseGlyphs(int offset, int base, std::u16string_view raw)
+GlyphText ToBaseGlyphs(int offset, int base, std::int32_t value)
 {
-    std::int32_t value = ConvertInteger(raw).value;
     GlyphText result;
     do {
         result.push_back(Code(offset + value % base));

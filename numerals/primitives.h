@@ -12,8 +12,6 @@ namespace numerals {
 // A row's text: each 16-bit unit selects one glyph of the row's font.
 using GlyphText = std::u16string;
 
-// Builds a row's text from the accepted raw text of the input box.
-using Converter = GlyphText (*)(std::u16string_view raw);
 
 // Smallest and largest number that the rows can show.
 inline constexpr std::int32_t kSmallestNumber = 0;
@@ -37,6 +35,23 @@ Conversion ConvertInteger(std::u16string_view text);
 // The value of a text, 0 when it does not convert.
 std::int32_t ReadNumber(std::u16string_view text);
 
+// The accepted text of the input box, read once per refresh: its characters
+// as typed and their conversion, which every converter then shares.
+struct BoxText {
+    BoxText(std::u16string_view text) : raw(text), conversion(ConvertInteger(text)) {}
+    BoxText(const std::u16string &text) : BoxText(std::u16string_view(text)) {}
+    BoxText(const char16_t *text) : BoxText(std::u16string_view(text)) {}
+
+    // The value as ReadNumber gives it: 0 when the text does not convert.
+    std::int32_t value() const { return conversion.ok ? conversion.value : 0; }
+
+    std::u16string_view raw;
+    Conversion conversion;
+};
+
+// Builds a row's text from the accepted text of the input box.
+using Converter = GlyphText (*)(const BoxText &box);
+
 // A blank, then one code per character of the raw text: character c gives
 // c - '0' + offset, so the digits give the run offset .. offset + 9.
 GlyphText MapDigits(int offset, std::u16string_view raw);
@@ -44,9 +59,9 @@ GlyphText MapDigits(int offset, std::u16string_view raw);
 // As MapDigits, but the codes stand last character first, after the blank.
 GlyphText MapDigitsReversed(int offset, std::u16string_view raw);
 
-// The value of the raw text in the given base, one code offset + digit per
-// place, most significant first, without an opening blank.
-GlyphText ToBaseGlyphs(int offset, int base, std::u16string_view raw);
+// A non-negative value in the given base, one code offset + digit per place,
+// most significant first, without an opening blank.
+GlyphText ToBaseGlyphs(int offset, int base, std::int32_t value);
 
 struct Places {
     int tenThousands = 0;

@@ -8,13 +8,6 @@
 
 namespace numerals {
 
-// The value of the raw text without a look at the status: the refresh hands
-// the converters only text that converts to 0..79999.
-inline int ConvertedAfresh(std::u16string_view raw)
-{
-    return ConvertInteger(raw).value;
-}
-
 // Scripts written lowest place first build their text from the front; a
 // piece of several signs keeps its own order.
 inline void PutInFront(GlyphText &text, std::initializer_list<char16_t> piece)

@@ -156,7 +156,7 @@ void TestPrimitives::toBaseGlyphs()
     QFETCH(int, base);
     QFETCH(QString, raw);
     QFETCH(std::u16string, expected);
-    QCOMPARE(numerals::ToBaseGlyphs(offset, base, raw.toStdU16String()), expected);
+    QCOMPARE(numerals::ToBaseGlyphs(offset, base, numerals::ConvertInteger(raw.toStdU16String()).value), expected);
 }
 
 void TestPrimitives::decimalPlaces_data()
