@@ -4,6 +4,7 @@
 #include "app/numeral_sheets.h"
 #include "app/paint_box.h"
 #include "app/spin_button.h"
+#include "app/system_captions.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "numerals/input_rules.h"
@@ -26,18 +27,6 @@ using namespace app::layout;
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
-
-// The name a reading is shown under: the caption of the row that writes the
-// system, with the form where it is not the row's own, or the form alone.
-QString SystemName(const numerals::NumeralSystem &system)
-{
-    const QString label = QString::fromUtf8(system.label.data(), qsizetype(system.label.size()));
-    const RowSpec *row = app::FindRowById(system.row);
-    if (!row)
-        return label;
-    const QString caption = QString::fromUtf8(row->caption).trimmed();
-    return label.isEmpty() ? caption : caption + QStringLiteral(" (") + label + u')';
-}
 
 const RowSpec &Row(const char *control)
 {
@@ -128,7 +117,7 @@ void Tquelt::readNumeral(const QString &text)
     QStringList names;
     for (const numerals::Reading &reading : read->readings) {
         if (reading.value == read->value)
-            names.append(SystemName(*reading.system));
+            names.append(QString::fromStdString(app::SystemCaption(*reading.system)));
     }
     m_inputBar->showReadResult(QStringLiteral("Прочитано: ") + names.join(QStringLiteral(", ")));
     m_inputBar->writeText(QString::number(read->value));
