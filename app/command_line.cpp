@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/row_readings.h"
+#include "app/system_captions.h"
 #include "numerals/input_rules.h"
 
 #include <QString>
@@ -23,12 +24,17 @@ constexpr std::string_view kUsage =
     "  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:\n"
     "                              число и записи через табуляцию, первая строка — подписи\n"
     "  xantira --print ... --json  то же в JSON: один объект на число\n"
+    "  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:\n"
+    "                              по строке «число<TAB>система» на каждую систему,\n"
+    "                              которая его читает, ожидаемая первой\n"
     "  xantira --help              эта справка\n"
     "  xantira --version           версия программы\n"
-    "ТЕКСТ читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
+    "ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
     "ведущими нулями или в шестнадцатеричном виде ($10, 0x10).\n"
-    "Код выхода: 0 — всё напечатано, 2 — неверный текст или аргументы.\n";
+    "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число,\n"
+    "2 — неверный текст или аргументы.\n";
 
+constexpr int kUnread = 1;
 constexpr int kBadInput = 2;
 
 struct Options {
@@ -36,8 +42,28 @@ struct Options {
     bool version = false;
     bool json = false;
     std::optional<std::string> print;
+    std::optional<std::string> read;
     std::string error;
 };
+
+// Takes argv[i] when it is the option name with its text, as "NAME TEXT" or
+// "NAME=TEXT"; NAME without a text is an error.
+bool TakeText(std::string_view name, int argc, char *argv[], int &i, std::optional<std::string> &text,
+              std::string &error)
+{
+    const std::string_view arg = argv[i];
+    if (arg == name && i + 1 < argc) {
+        text = argv[++i];  // the text may itself start with '-'
+    } else if (arg.starts_with(name) && arg.substr(name.size()).starts_with('=')) {
+        text = std::string(arg.substr(name.size() + 1));
+    } else if (arg == name) {
+        text.emplace();  // asks for the command line all the same, to fail there
+        error = "после " + std::string(name) + " нужен текст числа";
+    } else {
+        return false;
+    }
+    return true;
+}
 
 Options ParseOptions(int argc, char *argv[])
 {
@@ -50,12 +76,9 @@ Options ParseOptions(int argc, char *argv[])
             options.version = true;
         } else if (arg == "--json") {
             options.json = true;
-        } else if (arg == "--print" && i + 1 < argc) {
-            options.print = argv[++i];  // the text may itself start with '-'
-        } else if (arg.starts_with("--print=")) {
-            options.print = std::string(arg.substr(std::string_view("--print=").size()));
-        } else if (arg == "--print") {
-            options.error = "после --print нужен текст числа";
+        } else if (TakeText("--print", argc, argv, i, options.print, options.error)
+                   || TakeText("--read", argc, argv, i, options.read, options.error)) {
+            continue;
         } else if (options.error.empty()) {
             options.error = "неизвестный аргумент «" + std::string(arg) + "»";
         }
@@ -65,7 +88,7 @@ Options ParseOptions(int argc, char *argv[])
 
 bool AsksForCommandLine(const Options &options)
 {
-    return options.help || options.version || options.json || options.print.has_value();
+    return options.help || options.version || options.json || options.print || options.read;
 }
 
 void Write(std::FILE *stream, std::string_view text)
@@ -86,9 +109,14 @@ struct Accepted {
     std::string error;
 };
 
+std::u16string FromArgument(std::string_view text)
+{
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size())).toStdU16String();
+}
+
 Accepted Accept(std::string_view text)
 {
-    Accepted accepted{QString::fromLocal8Bit(text.data(), qsizetype(text.size())).toStdU16String(), 0, {}};
+    Accepted accepted{FromArgument(text), 0, {}};
     const numerals::InputVerdict verdict = numerals::CheckTextInput(accepted.raw);
     accepted.value = verdict.value;
     switch (verdict.action) {
@@ -218,6 +246,17 @@ int Print(std::string_view text, bool json)
     return PrintOne(text, json);
 }
 
+int Read(std::string_view text)
+{
+    const std::string lines = ReadBackLines(FromArgument(text));
+    if (lines.empty()) {
+        Fail("Не удалось прочитать число");
+        return kUnread;
+    }
+    Write(stdout, lines);
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char *argv[])
@@ -238,10 +277,13 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
         Write(stdout, "xantira " XANTIRA_VERSION "\n");
         return 0;
     }
-    if (!options.print) {
-        Fail("--json печатает только вместе с --print");
-        return kBadInput;
+    if (options.read) {
+        if (options.print || options.json)
+            return Fail("--read не сочетается с --print и --json");
+        return Read(*options.read);
     }
+    if (!options.print)
+        return Fail("--json печатает только вместе с --print");
     return Print(*options.print, options.json);
 }
 

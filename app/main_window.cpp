@@ -6,6 +6,7 @@
 #include "app/row_accessibility.h"
 #include "app/shown_readings.h"
 #include "app/spin_button.h"
+#include "app/system_captions.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "numerals/input_rules.h"
@@ -31,18 +32,6 @@ using namespace app::layout;
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
-
-// The name a reading is shown under: the caption of the row that writes the
-// system, with the form where it is not the row's own, or the form alone.
-QString SystemName(const numerals::NumeralSystem &system)
-{
-    const QString label = QString::fromUtf8(system.label.data(), qsizetype(system.label.size()));
-    const RowSpec *row = app::FindRowById(system.row);
-    if (!row)
-        return label;
-    const QString caption = QString::fromUtf8(row->caption).trimmed();
-    return label.isEmpty() ? caption : caption + QStringLiteral(" (") + label + u')';
-}
 
 const RowSpec &Row(const char *control)
 {
@@ -159,7 +148,7 @@ void Tquelt::readNumeral(const QString &text)
     QStringList names;
     for (const numerals::Reading &reading : read->readings) {
         if (reading.value == read->value)
-            names.append(SystemName(*reading.system));
+            names.append(QString::fromStdString(app::SystemCaption(*reading.system)));
     }
     m_inputBar->showReadResult(QStringLiteral("Прочитано: ") + names.join(QStringLiteral(", ")));
     m_inputBar->writeText(QString::number(read->value));

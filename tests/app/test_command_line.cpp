@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Run {
@@ -40,6 +42,8 @@ private slots:
     void printsAndExits();
     void printsJson();
     void printsARangeAsJsonLines();
+    void readsANumeral_data();
+    void readsANumeral();
 };
 
 void TestCommandLine::printsAndExits_data()
@@ -64,6 +68,7 @@ void TestCommandLine::printsAndExits_data()
     QTest::newRow("version") << QStringList{"--version"} << 0 << 1 << QStringLiteral("xantira 0.1");
     QTest::newRow("unknown argument") << QStringList{"--print", "1", "--bogus"} << 2 << 0 << QStringLiteral("--bogus");
     QTest::newRow("json alone") << QStringList{"--json"} << 2 << 0 << QStringLiteral("--print");
+    QTest::newRow("print without text") << QStringList{"--print"} << 2 << 0 << QStringLiteral("после --print");
 }
 
 void TestCommandLine::printsAndExits()
@@ -121,6 +126,41 @@ void TestCommandLine::printsARangeAsJsonLines()
         QCOMPARE(object.value("input").toString(), QString::number(79998 + i));
         QCOMPARE(object.value("rows").toArray().size(), 58);
     }
+}
+
+void TestCommandLine::readsANumeral_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");  // the whole of standard output
+    QTest::addColumn<QString>("err");  // a part of standard error
+
+    QTest::newRow("roman") << QStringList{"--read", "MCMLXXXIV"} << 0 << u"1984\tРимские цифры\n"_s << QString();
+    QTest::newRow("two systems alike") << QStringList{"--read", "١٢٣"} << 0 << u"123\tAрабский\n123\tФарси\n"_s
+                                       << QString();
+    QTest::newRow("kanji") << QStringList{"--read", "一千九百八十四"} << 0 << u"1984\tКандзи\n"_s << QString();
+    QTest::newRow("form named") << QStringList{"--read", "一九八四"} << 0 << u"1984\tКандзи (цифра за цифрой)\n"_s
+                                << QString();
+    QTest::newRow("no row's system") << QStringList{"--read=  1984 "} << 0 << u"1984\tДесятичные цифры\n"_s
+                                     << QString();
+    QTest::newRow("refused") << QStringList{"--read", "MCMLXXXIV١٢٣"} << 1 << QString()
+                             << u"Не удалось прочитать число"_s;
+    QTest::newRow("empty") << QStringList{"--read", ""} << 1 << QString() << u"Не удалось прочитать число"_s;
+    QTest::newRow("no text") << QStringList{"--read"} << 2 << QString() << u"после --read"_s;
+    QTest::newRow("with print") << QStringList{"--read", "V", "--print", "5"} << 2 << QString() << u"--read"_s;
+}
+
+void TestCommandLine::readsANumeral()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run run = RunProgram(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -1,0 +1,32 @@
+#include "app/system_captions.h"
+
+#include "app/row_table.h"
+#include "numerals/read_back.h"
+
+namespace app {
+
+std::string SystemCaption(const numerals::NumeralSystem &system)
+{
+    const RowSpec *row = FindRowById(system.row);
+    if (!row)
+        return std::string(system.label);
+    // Some captions end in a blank that spaces them from their row.
+    std::string_view caption = row->caption;
+    caption = caption.substr(0, caption.find_last_not_of(' ') + 1);
+    if (system.label.empty())
+        return std::string(caption);
+    return std::string(caption).append(" (").append(system.label).append(")");
+}
+
+std::string ReadBackLines(std::u16string_view text)
+{
+    const auto read = numerals::ReadNumeral(text);
+    if (!read)
+        return {};
+    std::string lines;
+    for (const numerals::Reading &reading : read->readings)
+        lines.append(std::to_string(reading.value)).append("\t").append(SystemCaption(*reading.system)).append("\n");
+    return lines;
+}
+
+} // namespace app
