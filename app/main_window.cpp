@@ -146,7 +146,7 @@ void Tquelt::readNumeral(const QString &text)
         return;
     }
     QStringList names;
-    for (const numerals::Reading &reading : read->readings) {
+    for (const numerals::SystemReading &reading : read->readings) {
         if (reading.value == read->value)
             names.append(QString::fromStdString(app::SystemCaption(*reading.system)));
     }

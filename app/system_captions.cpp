@@ -24,7 +24,7 @@ std::string ReadBackLines(std::u16string_view text)
     if (!read)
         return {};
     std::string lines;
-    for (const numerals::Reading &reading : read->readings)
+    for (const numerals::SystemReading &reading : read->readings)
         lines.append(std::to_string(reading.value)).append("\t").append(SystemCaption(*reading.system)).append("\n");
     return lines;
 }

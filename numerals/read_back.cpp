@@ -214,7 +214,7 @@ std::optional<ReadBack> ReadNumeral(std::u16string_view text)
     if (result.readings.empty())
         return std::nullopt;
     result.value = result.readings.front().value;
-    std::ranges::stable_partition(result.readings, [&](const Reading &r) { return r.value == result.value; });
+    std::ranges::stable_partition(result.readings, [&](const SystemReading &r) { return r.value == result.value; });
     return result;
 }
 

@@ -72,14 +72,14 @@ struct NumeralSystem {
     std::string_view label; // Russian name of the form, empty when the row's caption says it
 };
 
-struct Reading {
+struct SystemReading {
     std::int32_t value = 0;
     const NumeralSystem *system = nullptr;
 };
 
 struct ReadBack {
     std::int32_t value = 0;        // the value of the first reading
-    std::vector<Reading> readings; // the expected reading first, see above
+    std::vector<SystemReading> readings; // the expected reading first, see above
 };
 
 // No numeral of a value up to 79999 in any system is longer than this.

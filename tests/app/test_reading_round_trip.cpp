@@ -162,7 +162,7 @@ void TestReadingRoundTrip::everyNumberReadsBack()
             continue;
         ++read;
         const auto back = numerals::ReadNumeral(text->toStdU16String());
-        const bool found = back && std::ranges::any_of(back->readings, [&](const numerals::Reading &r) {
+        const bool found = back && std::ranges::any_of(back->readings, [&](const numerals::SystemReading &r) {
                                return r.system->row == id.toStdString()
                                       && (r.value == n || ReadAsCount(id, n, r.value)
                                           || (r.value <= numerals::kLargestNumber && textOf(r.value) == text));

@@ -1,4 +1,4 @@
-// Reading numerals back as people write them: each text's readings, the
+// SystemReading numerals back as people write them: each text's readings, the
 // expected one first, and the texts that no system may accept.
 #include "numerals/read_back.h"
 
@@ -25,7 +25,7 @@ namespace {
 QString Describe(const numerals::ReadBack &read)
 {
     QStringList parts;
-    for (const numerals::Reading &reading : read.readings) {
+    for (const numerals::SystemReading &reading : read.readings) {
         const QString id = QString::fromLatin1(reading.system->id.data(), qsizetype(reading.system->id.size()));
         parts << (reading.value == read.value ? id : id + u'=' + QString::number(reading.value));
     }
