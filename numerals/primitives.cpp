@@ -91,10 +91,10 @@ std::int32_t ReadNumber(std::u16string_view text)
 
 GlyphText MapDigits(int offset, std::u16string_view raw)
 {
-    GlyphText result(1, u' ');
-    result.reserve(raw.size() + 1);
-    for (char16_t c : raw)
-        result.push_back(Code(std::int64_t{c} - u'0' + offset));
+    // One pass over a buffer of the final size: a pasted text can be long.
+    GlyphText result(raw.size() + 1, u' ');
+    const auto shift = static_cast<char16_t>(offset - u'0');
+    std::transform(raw.begin(), raw.end(), result.begin() + 1, [shift](char16_t c) { return char16_t(c + shift); });
     return result;
 }
 
