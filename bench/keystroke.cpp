@@ -63,39 +63,27 @@ QString Megabyte(int kind)
     return QString(kSize - 1, u'0') + u'1';
 }
 
-// The paste as the user makes it: Qt's line edit and the program's refresh.
+// The paste as the user makes it (second argument 1: Qt's line edit and the
+// program's refresh), or with the box's signals blocked (0: the line edit
+// alone). The difference between the two is the program's own share.
 void BM_PasteMegabyte(benchmark::State &state)
 {
     StartedWindow started;
     const QString pasted = Megabyte(int(state.range(0)));
+    const bool refreshes = state.range(1) != 0;
     for (auto _ : state) {
-        started.box()->setText(pasted);
-        Settle();
+        {
+            const QSignalBlocker blocker(refreshes ? nullptr : started.box());
+            started.box()->setText(pasted);
+            Settle();
+        }
         state.PauseTiming();
         started.box()->setText(QStringLiteral("1984"));
         Settle();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PasteMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The same paste with the box's signals blocked: Qt's line edit alone. The
-// difference to the paste above is the program's own share.
-void BM_PasteMegabyteLineEditOnly(benchmark::State &state)
-{
-    StartedWindow started;
-    const QString pasted = Megabyte(int(state.range(0)));
-    for (auto _ : state) {
-        const QSignalBlocker blocker(started.box());
-        started.box()->setText(pasted);
-        Settle();
-        state.PauseTiming();
-        started.box()->setText(QStringLiteral("1984"));
-        Settle();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_PasteMegabyteLineEditOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteMegabyte)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
