@@ -16,23 +16,23 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Использование:\n"
-    "  xantira                     открыть окно\n"
-    "  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:\n"
-    "                              по строке «подпись<TAB>запись» на каждую строку окна\n"
-    "  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:\n"
-    "                              число и записи через табуляцию, первая строка — подписи\n"
-    "  xantira --print ... --json  то же в JSON: один объект на число\n"
-    "  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:\n"
-    "                              по строке «число<TAB>система» на каждую систему,\n"
-    "                              которая его читает, ожидаемая первой\n"
-    "  xantira --help              эта справка\n"
-    "  xantira --version           версия программы\n"
-    "ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
-    "ведущими нулями или в шестнадцатеричном виде ($10, 0x10).\n"
-    "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число,\n"
-    "2 — неверный текст или аргументы.\n";
+constexpr std::string_view kUsage
+    = "Использование:\n"
+      "  xantira                     открыть окно\n"
+      "  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:\n"
+      "                              по строке «подпись<TAB>запись» на каждую строку окна\n"
+      "  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:\n"
+      "                              число и записи через табуляцию, первая строка — подписи\n"
+      "  xantira --print ... --json  то же в JSON: один объект на число\n"
+      "  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:\n"
+      "                              по строке «число<TAB>система» на каждую систему,\n"
+      "                              которая его читает, ожидаемая первой\n"
+      "  xantira --help              эта справка\n"
+      "  xantira --version           версия программы\n"
+      "ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
+      "ведущими нулями или в шестнадцатеричном виде ($10, 0x10).\n"
+      "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число,\n"
+      "2 — неверный текст или аргументы.\n";
 
 constexpr int kUnread = 1;
 constexpr int kBadInput = 2;
@@ -53,11 +53,11 @@ bool TakeText(std::string_view name, int argc, char *argv[], int &i, std::option
 {
     const std::string_view arg = argv[i];
     if (arg == name && i + 1 < argc) {
-        text = argv[++i];  // the text may itself start with '-'
+        text = argv[++i]; // the text may itself start with '-'
     } else if (arg.starts_with(name) && arg.substr(name.size()).starts_with('=')) {
         text = std::string(arg.substr(name.size() + 1));
     } else if (arg == name) {
-        text.emplace();  // asks for the command line all the same, to fail there
+        text.emplace(); // asks for the command line all the same, to fail there
         error = "после " + std::string(name) + " нужен текст числа";
     } else {
         return false;
@@ -263,7 +263,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[])
 {
     const Options options = ParseOptions(argc, argv);
     if (!AsksForCommandLine(options))
-        return std::nullopt;  // the window's own arguments go to the application object
+        return std::nullopt; // the window's own arguments go to the application object
     if (!options.error.empty()) {
         Fail(options.error);
         Write(stderr, kUsage);

@@ -65,7 +65,10 @@ private:
         int pixelSize = 0;
 
         friend bool operator==(const Key &, const Key &) = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.family, key.bold, key.pixelSize); }
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.family, key.bold, key.pixelSize);
+        }
     };
     QHash<Key, QRawFont> m_sized;
     QHash<QString, bool> m_hasFamily;
@@ -158,8 +161,9 @@ void GlyphPanel::paintEvent(QPaintEvent *)
         }
         if (m_syntheticBold) {
             for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                QPainterPath outline = m_rawFont.pathForGlyph(glyphs[i]).translated(positions[i] + QPointF(boldStroke / 2, -boldStroke / 2));
-                outline.setFillRule(Qt::WindingFill);  // as the font engine fills overlapping contours
+                QPainterPath outline = m_rawFont.pathForGlyph(glyphs[i]).translated(
+                    positions[i] + QPointF(boldStroke / 2, -boldStroke / 2));
+                outline.setFillRule(Qt::WindingFill); // as the font engine fills overlapping contours
                 painter.drawPath(outline);
             }
             continue;

@@ -36,5 +36,5 @@ private:
     numerals::GlyphText m_text;
     QRawFont m_rawFont;
     bool m_resolved = false;
-    bool m_syntheticBold = false;  // the embedded data has no bold face: thicken the outlines
+    bool m_syntheticBold = false; // the embedded data has no bold face: thicken the outlines
 };

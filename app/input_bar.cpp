@@ -27,7 +27,9 @@ constexpr int kReadResultShownMs = 6000;
 class InputBar::LabelHolder final : public pictures::ImageHolder
 {
 public:
-    explicit LabelHolder(QLabel &label) : m_label(label) {}
+    explicit LabelHolder(QLabel &label)
+        : m_label(label)
+    { }
 
     void hold(const QImage &image) override
     {
@@ -59,13 +61,13 @@ InputBar::InputBar(QWidget *parent)
     m_input->setObjectName(QStringLiteral("ze1"));
     m_input->setGeometry(kInputBox);
     m_input->setMaxLength(std::numeric_limits<int>::max());
-    label->setBuddy(m_input);  // screen readers name the box after its label
+    label->setBuddy(m_input); // screen readers name the box after its label
 
     m_spinButton = new SpinButton(this);
     m_spinButton->setObjectName(QStringLiteral("SpinButton1"));
     m_spinButton->setGeometry(kSpinButton);
     m_input->installEventFilter(this);
-    m_spinButton->installEventFilter(this);  // wheel turns over its halves reach it too
+    m_spinButton->installEventFilter(this); // wheel turns over its halves reach it too
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("l3"));

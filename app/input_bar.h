@@ -64,5 +64,5 @@ private:
     QTimer *m_readResultTimer = nullptr;
     QLabel *m_holderLabel = nullptr;
     std::unique_ptr<LabelHolder> m_holder;
-    int m_wheelTurn = 0;  // eighths of a degree turned since the last whole notch
+    int m_wheelTurn = 0; // eighths of a degree turned since the last whole notch
 };

@@ -18,9 +18,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -73,7 +73,8 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
 
     QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &Tquelt::schl1Click);
-    m_copyAll = addWindowAction(QStringLiteral("Копировать всё"), "copyAll", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyAll
+        = addWindowAction(QStringLiteral("Копировать всё"), "copyAll", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(m_copyAll, &QAction::triggered, this, &Tquelt::copyAllRows);
     m_readClipboard = addWindowAction(QStringLiteral("Прочитать число из буфера"), "readClipboard",
                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
@@ -109,7 +110,8 @@ void Tquelt::addSheetKeys()
         return [tabs, turn] { tabs->setCurrentIndex((tabs->currentIndex() + turn + tabs->count()) % tabs->count()); };
     };
     bind({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, turnBy(+1));
-    bind({Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}, turnBy(-1));
+    bind({Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp},
+         turnBy(-1));
     for (int index = 0; index < tabs->count(); ++index)
         bind({Qt::ALT | Qt::Key(Qt::Key_1 + index)}, [tabs, index] { tabs->setCurrentIndex(index); });
 }
@@ -273,7 +275,7 @@ void Tquelt::paintRow(const RowSpec &row)
     if (row.refresh == app::RefreshPass::AheadOfText)
         paintPictureRow(row);
     else
-        PaintBox11Paint();  // the Maya row is drawn by the text refresh
+        PaintBox11Paint(); // the Maya row is drawn by the text refresh
 }
 
 void Tquelt::paintPictureRow(const RowSpec &row)
@@ -291,7 +293,7 @@ void Tquelt::PaintBox11Paint()
     m_inputBar->setMessage({});
     numerals::InputVerdict verdict = numerals::CheckTextInput(m_inputBar->text().toStdU16String());
     if (verdict.action == InputAction::ResetToZero) {
-        m_inputBar->writeText(QStringLiteral("0"));  // runs a whole nested cycle on "0"
+        m_inputBar->writeText(QStringLiteral("0")); // runs a whole nested cycle on "0"
         verdict = numerals::CheckTextInput(m_inputBar->text().toStdU16String());
     }
     if (verdict.action == InputAction::OutOfRange)

@@ -33,7 +33,8 @@ struct ColumnPlace {
 constexpr std::array kColumns{
     ColumnPlace{1, Column::FullWidth, "", QRect(0, 0, kFullRowWidth, kRowHeight)},
     ColumnPlace{1, Column::Left, "P2", QRect(0, kRowHeight, kLeftColumnWidth, kSheetHeight - kRowHeight)},
-    ColumnPlace{1, Column::Right, "P11", QRect(kLeftColumnWidth, kRowHeight, kRightColumnWidth, kSheetHeight - kRowHeight)},
+    ColumnPlace{1, Column::Right, "P11",
+                QRect(kLeftColumnWidth, kRowHeight, kRightColumnWidth, kSheetHeight - kRowHeight)},
     ColumnPlace{2, Column::Left, "P5", QRect(0, 0, kLeftColumnWidth, kSheetHeight)},
     ColumnPlace{2, Column::Right, "P32", QRect(kLeftColumnWidth, 0, kRightColumnWidth, kSheetHeight)},
 };
@@ -96,17 +97,20 @@ void NumeralSheets::buildSheet(int tab)
 
 void NumeralSheets::buildColumn(QWidget *sheet, int tab, Column column)
 {
-    const auto place = std::ranges::find_if(kColumns, [&](const ColumnPlace &p) { return p.tab == tab && p.column == column; });
+    const auto place
+        = std::ranges::find_if(kColumns, [&](const ColumnPlace &p) { return p.tab == tab && p.column == column; });
     if (place == kColumns.end())
         return;
 
-    QWidget *panel = column == Column::FullWidth ? sheet : Panel(sheet, QString::fromLatin1(place->name), place->geometry);
+    QWidget *panel
+        = column == Column::FullWidth ? sheet : Panel(sheet, QString::fromLatin1(place->name), place->geometry);
     for (const RowSpec &row : app::Rows()) {
         if (row.place.tab == tab && row.place.column == column)
             buildRow(panel, row, place->geometry.width());
     }
     if (tab == 2 && column == Column::Right)
-        Panel(panel, QStringLiteral("sp29"), QRect(0, kRowHeight * (kEmptyStripPos - 1), place->geometry.width(), kRowHeight));
+        Panel(panel, QStringLiteral("sp29"),
+              QRect(0, kRowHeight * (kEmptyStripPos - 1), place->geometry.width(), kRowHeight));
 }
 
 void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)

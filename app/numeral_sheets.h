@@ -55,7 +55,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_romanLabel = nullptr;
-    std::vector<QWidget *> m_valueControls;  // one per entry of app::Rows()
+    std::vector<QWidget *> m_valueControls; // one per entry of app::Rows()
     QHash<const QObject *, const app::RowSpec *> m_strips;
     std::function<QString(const app::RowSpec &)> m_tooltip;
 };

@@ -38,6 +38,6 @@ private:
     std::function<void()> m_handler;
     QImage m_surface;
     std::optional<pictures::ImageList> m_shown;
-    bool m_presentPending = false;  // our own update: put the surface on screen only
+    bool m_presentPending = false; // our own update: put the surface on screen only
     bool m_inPlatformRepaint = false;
 };

@@ -26,8 +26,7 @@ public:
     RowAccessible(QWidget *control, SpokenRow spoken)
         : QAccessibleWidget(control, QAccessible::StaticText)
         , m_spoken(spoken)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text kind) const override
     {

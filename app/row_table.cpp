@@ -137,7 +137,8 @@ static_assert(AllDistinct([](const RowSpec &a, const RowSpec &b) { return Same(a
 static_assert(AllDistinct(SamePlace), "no two rows share a place");
 // The sanitizers keep GCC from folding a function's address against null.
 #ifndef __SANITIZE_ADDRESS__
-static_assert(std::ranges::all_of(kRowTable, HasItsFiller), "every text row has a converter, every paint box a composer");
+static_assert(std::ranges::all_of(kRowTable, HasItsFiller),
+              "every text row has a converter, every paint box a composer");
 #endif
 static_assert(AheadRowsComeFirst(), "the rows painted ahead of the text refresh open the table");
 
@@ -160,7 +161,8 @@ std::span<const RowSpec> TextRefreshRows()
 
 const RowSpec *FindRow(std::string_view control)
 {
-    const auto it = std::ranges::find(kRowTable, control, [](const RowSpec &row) { return std::string_view(row.control); });
+    const auto it
+        = std::ranges::find(kRowTable, control, [](const RowSpec &row) { return std::string_view(row.control); });
     return it == kRowTable.end() ? nullptr : &*it;
 }
 

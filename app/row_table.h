@@ -36,7 +36,7 @@ struct RowPlace {
 // The font of a row's value after the start-up steps.
 struct RowFont {
     const char *family = "";
-    int height = 0;  // character height in pixels
+    int height = 0; // character height in pixels
     bool bold = false;
 };
 
@@ -47,17 +47,17 @@ struct StripOffset {
 };
 
 struct RowSpec {
-    const char *id = "";       // short ASCII name, shared with the glyph and image tables
-    const char *caption = "";  // UTF-8, as the window shows it
-    const char *control = "";  // object name of the value control
+    const char *id = "";      // short ASCII name, shared with the glyph and image tables
+    const char *caption = ""; // UTF-8, as the window shows it
+    const char *control = ""; // object name of the value control
     RowPlace place;
     RowKind kind = RowKind::Panel;
-    RowFont font;                 // text rows
-    Converter convert = nullptr;  // text rows
-    Composer compose = nullptr;   // picture rows
-    StripOffset stripOffset;      // picture rows
+    RowFont font;                // text rows
+    Converter convert = nullptr; // text rows
+    Composer compose = nullptr;  // picture rows
+    StripOffset stripOffset;     // picture rows
     RefreshPass refresh = RefreshPass::Text;
-    bool reportsRange = true;  // rows painted ahead of the text: whether they show the range message
+    bool reportsRange = true; // rows painted ahead of the text: whether they show the range message
 };
 
 // Every row, in the order a refresh reaches them: first the picture rows

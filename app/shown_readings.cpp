@@ -45,7 +45,8 @@ QString ShownReadings::reading(const RowSpec &row) const
         reading = numerals::ReadGlyphText(row.id, static_cast<GlyphPanel *>(m_sheets.valueControl(row))->glyphText());
         break;
     case RowKind::RomanLabel:
-        reading = numerals::ReadGlyphText(row.id, static_cast<QLabel *>(m_sheets.valueControl(row))->text().toStdU16String());
+        reading = numerals::ReadGlyphText(row.id,
+                                          static_cast<QLabel *>(m_sheets.valueControl(row))->text().toStdU16String());
         break;
     case RowKind::PaintBox:
         reading = numerals::ReadPicture(row.id, drawn->n);

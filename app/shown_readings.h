@@ -17,7 +17,9 @@ class NumeralSheets;
 class ShownReadings
 {
 public:
-    explicit ShownReadings(const NumeralSheets &sheets) : m_sheets(sheets) {}
+    explicit ShownReadings(const NumeralSheets &sheets)
+        : m_sheets(sheets)
+    { }
 
     // The text refresh wrote the text rows and the Maya picture for raw.
     void textRowsDrawn(std::u16string raw, int n);

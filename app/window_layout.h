@@ -32,7 +32,7 @@ inline constexpr int kRightColumnWidth = 556;
 inline constexpr int kFullRowWidth = kLeftColumnWidth + kRightColumnWidth;
 inline constexpr int kCaptionWidth = 120;
 inline constexpr int kFullRowCaptionWidth = 124;
-inline constexpr int kEmptyStripPos = 15;  // below the last row of the second sheet's right column
+inline constexpr int kEmptyStripPos = 15; // below the last row of the second sheet's right column
 
 // Pixel heights of the window's own family.
 inline constexpr int kWindowFontPixels = 12;
@@ -41,17 +41,17 @@ inline constexpr int kTabPixels = 11;
 
 // Every colour the window shows. The window looks the same under any desktop
 // palette and widget style, so none of them is left to the palette.
-inline constexpr QColor kRowColour(255, 255, 255);      // sheets, columns, rows, the ground of the tabs
-inline constexpr QColor kNumeralColour(0, 0, 0);        // value panels and the Roman numerals
+inline constexpr QColor kRowColour(255, 255, 255); // sheets, columns, rows, the ground of the tabs
+inline constexpr QColor kNumeralColour(0, 0, 0);   // value panels and the Roman numerals
 inline constexpr QColor kCaptionColour(0, 0, 128);
 inline constexpr QColor kTabTextColour(0, 0, 0);
 inline constexpr QColor kBarColour(240, 240, 240);
-inline constexpr QColor kBarTextColour(0, 0, 0);        // "Число", the message line and the notice
+inline constexpr QColor kBarTextColour(0, 0, 0); // "Число", the message line and the notice
 inline constexpr QColor kInputGroundColour(255, 255, 255);
 inline constexpr QColor kInputTextColour(0, 0, 0);
 inline constexpr QColor kSelectionColour(48, 140, 198);
 inline constexpr QColor kSelectedTextColour(255, 255, 255);
-inline constexpr QColor kButtonColour(240, 240, 240);   // the halves of the spin button; bevels are shaded from it
+inline constexpr QColor kButtonColour(240, 240, 240); // the halves of the spin button; bevels are shaded from it
 inline constexpr QColor kSpinArrowColour(0, 0, 0);
 
 } // namespace app::layout

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     const QString floor = dir + QStringLiteral("/xantira-floor-window");
     constexpr int kRuns = 21;
 
-    RunOnce(program);  // warm the file cache
+    RunOnce(program); // warm the file cache
     RunOnce(floor);
     std::vector<double> programTimes;
     std::vector<double> floorTimes;

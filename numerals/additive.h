@@ -15,9 +15,9 @@ GlyphText EgyptianNumeral(const BoxText &box);
 GlyphText HungarianRunesNumeral(const BoxText &box); // guard
 
 // Converts the text afresh.
-GlyphText AtticNumeral(const BoxText &box);          // guard
+GlyphText AtticNumeral(const BoxText &box); // guard
 
 // Reads the characters typed, lowest place first.
-GlyphText HimyariticNumeral(const BoxText &box);     // guard
+GlyphText HimyariticNumeral(const BoxText &box); // guard
 
 } // namespace numerals

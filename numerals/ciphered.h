@@ -15,11 +15,11 @@ GlyphText ArmenianNumeral(const BoxText &box);
 
 // Converters that convert the text afresh; those marked with a guard build
 // nothing (an empty text) for an empty input.
-GlyphText KanjiNumeral(const BoxText &box);    // guard
+GlyphText KanjiNumeral(const BoxText &box); // guard
 GlyphText IonianNumeral(const BoxText &box);
 GlyphText HebrewNumeral(const BoxText &box);
-GlyphText ManchuNumeral(const BoxText &box);   // guard
-GlyphText GothicNumeral(const BoxText &box);   // guard
-GlyphText SuzhouNumeral(const BoxText &box);   // guard
+GlyphText ManchuNumeral(const BoxText &box); // guard
+GlyphText GothicNumeral(const BoxText &box); // guard
+GlyphText SuzhouNumeral(const BoxText &box); // guard
 
 } // namespace numerals

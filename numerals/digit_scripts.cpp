@@ -9,8 +9,7 @@ namespace {
 
 // Three bars ('1') and two gaps ('0') per digit.
 constexpr std::array<std::u16string_view, 10> PostalBarPatterns = {
-    u"11100", u"00111", u"01011", u"10011", u"01101",
-    u"10101", u"11001", u"01110", u"10110", u"11010",
+    u"11100", u"00111", u"01011", u"10011", u"01101", u"10101", u"11001", u"01110", u"10110", u"11010",
 };
 
 constexpr char16_t kDot = 183;
@@ -18,8 +17,7 @@ constexpr char16_t kDash = 45;
 
 // '.' for a dot and '-' for a dash.
 constexpr std::array<std::u16string_view, 10> MorsePatterns = {
-    u"-----", u".----", u"..---", u"...--", u"....-",
-    u".....", u"-....", u"--...", u"---..", u"----.",
+    u"-----", u".----", u"..---", u"...--", u"....-", u".....", u"-....", u"--...", u"---..", u"----.",
 };
 
 // A script whose ten digits are split over two runs of its font: the digits

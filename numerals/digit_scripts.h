@@ -9,14 +9,14 @@
 namespace numerals {
 
 // Rows whose digits 0..9 lie on the run Offset .. Offset + 9 of their font.
-template <int Offset>
+template<int Offset>
 GlyphText Digits(const BoxText &box)
 {
     return MapDigits(Offset, box.raw);
 }
 
 // As Digits, for a script read right to left.
-template <int Offset>
+template<int Offset>
 GlyphText DigitsReversed(const BoxText &box)
 {
     return MapDigitsReversed(Offset, box.raw);

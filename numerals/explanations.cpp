@@ -15,7 +15,7 @@ namespace {
 // One summand of a number: the signs that write it and what they are worth.
 struct Term {
     std::vector<std::string> signs;
-    std::string worth;  // "1000", "9×10²"
+    std::string worth; // "1000", "9×10²"
 };
 
 std::u16string DecimalText(int n)
@@ -68,9 +68,11 @@ class Explainer
 {
 public:
     Explainer(const RowNote &note, Converter convert, std::u16string_view raw, int n)
-        : m_note(note), m_convert(convert), m_raw(raw), m_n(n)
-    {
-    }
+        : m_note(note)
+        , m_convert(convert)
+        , m_raw(raw)
+        , m_n(n)
+    { }
 
     std::string Line() const
     {
@@ -103,17 +105,20 @@ public:
             if (IsPlainDecimal())
                 return "Ведущие нули строка показывает так, как они введены.";
             return "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» "
-                   "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число " + number + ".";
+                   "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число "
+                   + number + ".";
         case Breakdown::DigitCodes:
             if (IsPlainDecimal())
                 return "Ведущие нули строка показывает так, как они введены.";
             return "Строка кодирует только цифры введённого текста, остальные символы она пропускает, "
-                   "поэтому код не совпадает с числом " + number + ".";
+                   "поэтому код не совпадает с числом "
+                   + number + ".";
         default:
             if (IsPlainDecimal())
                 return {};
             return "Строка читает введённые символы с конца, по разряду на символ, и всё, что не цифра, "
-                   "считает нулём, поэтому знаки не совпадают с числом " + number + ".";
+                   "считает нулём, поэтому знаки не совпадают с числом "
+                   + number + ".";
         }
     }
 
@@ -123,7 +128,8 @@ private:
 
     bool ReadsTyped() const
     {
-        return m_note.readsTyped || m_note.breakdown == Breakdown::TypedDigits || m_note.breakdown == Breakdown::DigitCodes;
+        return m_note.readsTyped || m_note.breakdown == Breakdown::TypedDigits
+               || m_note.breakdown == Breakdown::DigitCodes;
     }
 
     // Whether the row shows what it shows for the number's plain decimal text.
@@ -213,7 +219,8 @@ private:
         std::vector<Term> terms;
         const int places = int(digits.size());
         for (int i = 0; i < places; ++i)
-            terms.push_back({SignsOfValue(digits[std::size_t(i)]), DigitTimesPower(digits[std::size_t(i)], m_note.base, places - 1 - i)});
+            terms.push_back({SignsOfValue(digits[std::size_t(i)]),
+                             DigitTimesPower(digits[std::size_t(i)], m_note.base, places - 1 - i)});
         return terms;
     }
 
@@ -229,8 +236,9 @@ private:
             const int place = worth[digits.size() - 1 - i];
             std::string sign;
             AppendUtf8(sign, char32_t(0x1D2E0 + digits[i]));
-            terms.push_back({{sign}, place == 1 ? std::to_string(digits[i])
-                                                : std::to_string(digits[i]) + "×" + std::to_string(place)});
+            terms.push_back(
+                {{sign},
+                 place == 1 ? std::to_string(digits[i]) : std::to_string(digits[i]) + "×" + std::to_string(place)});
         }
         return terms;
     }
@@ -239,8 +247,9 @@ private:
     {
         std::vector<Term> terms;
         for (const SignGroup &group : AssyrianGroups(m_n)) {
-            terms.push_back({{group.signs}, group.place == 1 ? std::to_string(group.digit)
-                                                             : std::to_string(group.digit) + "×" + std::to_string(group.place)});
+            terms.push_back({{group.signs},
+                             group.place == 1 ? std::to_string(group.digit)
+                                              : std::to_string(group.digit) + "×" + std::to_string(group.place)});
         }
         return terms;
     }
@@ -258,13 +267,20 @@ private:
         }
         const auto value = [](char c) {
             switch (c) {
-            case 'I': return 1;
-            case 'V': return 5;
-            case 'X': return 10;
-            case 'L': return 50;
-            case 'C': return 100;
-            case 'D': return 500;
-            default: return 1000;
+            case 'I':
+                return 1;
+            case 'V':
+                return 5;
+            case 'X':
+                return 10;
+            case 'L':
+                return 50;
+            case 'C':
+                return 100;
+            case 'D':
+                return 500;
+            default:
+                return 1000;
             }
         };
         while (!rest.empty()) {
@@ -325,7 +341,8 @@ private:
     // Gives each value the signs shown that begin as its own signs do; a
     // value may write more on its own (Manchu ends a round hundred with a
     // zero) than it does within the number.
-    std::optional<std::vector<Term>> SplitShown(const std::vector<int> &values, const std::vector<std::string> &shown) const
+    std::optional<std::vector<Term>> SplitShown(const std::vector<int> &values,
+                                                const std::vector<std::string> &shown) const
     {
         std::vector<Term> terms;
         auto next = shown.begin();

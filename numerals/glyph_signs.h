@@ -10,9 +10,9 @@ namespace numerals {
 struct GlyphSign {
     const char *family = "";
     int code = 0;
-    const char *rows = "";     // ids of the rows that use the sign, ';' between them; empty for the blank
-    const char *unicode = "";  // UTF-8; empty when the sign has no Unicode encoding
-    const char *unit = "";     // transcription unit: a digit's value or a stand-in for a mark
+    const char *rows = "";    // ids of the rows that use the sign, ';' between them; empty for the blank
+    const char *unicode = ""; // UTF-8; empty when the sign has no Unicode encoding
+    const char *unit = "";    // transcription unit: a digit's value or a stand-in for a mark
 };
 
 // Every sign of the glyph table, in its order.

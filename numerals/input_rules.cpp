@@ -37,7 +37,8 @@ InputVerdict CheckTextInput(std::u16string_view text)
 std::int32_t SteppedValue(std::u16string_view text, int step)
 {
     // Two's-complement wrap-around, done unsigned so that it is defined.
-    const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadNumber(text)) + static_cast<std::uint32_t>(step));
+    const auto n
+        = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadNumber(text)) + static_cast<std::uint32_t>(step));
     if (step > 0 && n > kLargestNumber)
         return kLargestNumber;
     if (step < 0 && n < kSmallestNumber)

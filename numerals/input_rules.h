@@ -10,10 +10,10 @@
 namespace numerals {
 
 enum class InputAction {
-    Stop,          // nothing to draw; no message
-    ResetToZero,   // the text does not convert: the box is set to "0"
-    OutOfRange,    // the number lies outside 0..79999
-    Draw,          // draw the rows for value
+    Stop,        // nothing to draw; no message
+    ResetToZero, // the text does not convert: the box is set to "0"
+    OutOfRange,  // the number lies outside 0..79999
+    Draw,        // draw the rows for value
 };
 
 struct InputVerdict {

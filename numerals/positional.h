@@ -9,7 +9,7 @@
 namespace numerals {
 
 // The opening codes, then one code Offset + digit per place in Base.
-template <int Offset, int Base, char16_t... Opening>
+template<int Offset, int Base, char16_t... Opening>
 GlyphText BaseDigits(const BoxText &box)
 {
     GlyphText text{Opening...};

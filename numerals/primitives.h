@@ -12,7 +12,6 @@ namespace numerals {
 // A row's text: each 16-bit unit selects one glyph of the row's font.
 using GlyphText = std::u16string;
 
-
 // Smallest and largest number that the rows can show.
 inline constexpr std::int32_t kSmallestNumber = 0;
 inline constexpr std::int32_t kLargestNumber = 79999;
@@ -24,7 +23,7 @@ constexpr char16_t Code(std::int64_t value)
 }
 
 struct Conversion {
-    std::int32_t value = 0;  // on failure: whatever was gathered before the fault
+    std::int32_t value = 0; // on failure: whatever was gathered before the fault
     bool ok = false;
 };
 
@@ -38,9 +37,16 @@ std::int32_t ReadNumber(std::u16string_view text);
 // The accepted text of the input box, read once per refresh: its characters
 // as typed and their conversion, which every converter then shares.
 struct BoxText {
-    BoxText(std::u16string_view text) : raw(text), conversion(ConvertInteger(text)) {}
-    BoxText(const std::u16string &text) : BoxText(std::u16string_view(text)) {}
-    BoxText(const char16_t *text) : BoxText(std::u16string_view(text)) {}
+    BoxText(std::u16string_view text)
+        : raw(text)
+        , conversion(ConvertInteger(text))
+    { }
+    BoxText(const std::u16string &text)
+        : BoxText(std::u16string_view(text))
+    { }
+    BoxText(const char16_t *text)
+        : BoxText(std::u16string_view(text))
+    { }
 
     // The value as ReadNumber gives it: 0 when the text does not convert.
     std::int32_t value() const { return conversion.ok ? conversion.value : 0; }

@@ -78,7 +78,7 @@ struct SystemReading {
 };
 
 struct ReadBack {
-    std::int32_t value = 0;        // the value of the first reading
+    std::int32_t value = 0;              // the value of the first reading
     std::vector<SystemReading> readings; // the expected reading first, see above
 };
 

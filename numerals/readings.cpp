@@ -16,7 +16,7 @@ constexpr std::string_view kGap = "\u25AF";
 constexpr std::string_view kMorseDot = "\u00B7";
 constexpr std::string_view kMorseDash = "\u2212";
 constexpr char16_t kBlank = 32;
-constexpr char16_t kDevanagariVowelI = 160;  // shown before its consonant, stored after it
+constexpr char16_t kDevanagariVowelI = 160; // shown before its consonant, stored after it
 
 // What a row needs to read its codes: its note, its font and its own signs by code.
 struct RowSigns {
@@ -104,7 +104,7 @@ std::string SignText(const RowSigns &row, char16_t code)
 std::vector<std::string> SignsInReadingOrder(const RowSigns &row, GlyphText shown)
 {
     if (row.note->script == Script::PostalBars && !shown.empty())
-        shown.erase(shown.begin());  // the opening blank is no gap
+        shown.erase(shown.begin()); // the opening blank is no gap
     if (row.note->script == Script::Devanagari) {
         for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
             if (shown[i] == kDevanagariVowelI) {
@@ -234,7 +234,7 @@ std::string KoreanText(int n)
 // Cuneiform numeric signs: the tens of a sexagesimal place in one sign, then its units.
 constexpr std::array<char32_t, 6> kCuneiformTens = {0, 0x1230B, 0x12399, 0x1230D, 0x1240F, 0x12410};
 constexpr std::array<char32_t, 10> kCuneiformUnits = {
-    0x12472,  // the zero sign: two slanting wedges
+    0x12472, // the zero sign: two slanting wedges
     0x12079, 0x1222B, 0x12408, 0x12409, 0x1240A, 0x1240B, 0x1240C, 0x1240D, 0x1240E,
 };
 

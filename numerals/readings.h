@@ -11,8 +11,8 @@
 namespace numerals {
 
 struct Reading {
-    std::string text;      // UTF-8; empty when the row shows nothing
-    bool encoded = false;  // Unicode numerals, rather than a transcription of unencoded signs
+    std::string text;     // UTF-8; empty when the row shows nothing
+    bool encoded = false; // Unicode numerals, rather than a transcription of unencoded signs
 
     friend bool operator==(const Reading &, const Reading &) = default;
 };

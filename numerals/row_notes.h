@@ -37,15 +37,15 @@ enum class Breakdown {
 
 struct RowNote {
     const char *id = "";
-    const char *name = "";   // UTF-8, the system's full name
-    const char *about = "";  // UTF-8, where and when it was used and how it writes numbers
+    const char *name = "";  // UTF-8, the system's full name
+    const char *about = ""; // UTF-8, where and when it was used and how it writes numbers
     Script script = Script::Unicode;
     Breakdown breakdown = Breakdown::TypedDigits;
     int base = 10;
-    int opening = 0;  // signs before the number itself (brackets, an opening sign)
-    int closing = 0;  // signs after it
-    int topPlace = 10000;  // the highest decimal place of its own; everything above it counts in it
-    bool readsTyped = false;  // writes the characters typed rather than the value (digit rows always do)
+    int opening = 0;         // signs before the number itself (brackets, an opening sign)
+    int closing = 0;         // signs after it
+    int topPlace = 10000;    // the highest decimal place of its own; everything above it counts in it
+    bool readsTyped = false; // writes the characters typed rather than the value (digit rows always do)
 };
 
 // The note of a row, or nullptr for an unknown id.

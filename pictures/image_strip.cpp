@@ -58,7 +58,7 @@ void ImageStrip::place(const ImageHolder &holder, QPoint at)
 {
     QPainter painter(&m_bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // only a ratio between 1 and 2 scales
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // only a ratio between 1 and 2 scales
     painter.drawImage(at, holder.picture());
 }
 

@@ -10,7 +10,7 @@
 namespace pictures {
 
 struct NumeralImage {
-    std::string name;  // upper case, as stored among the resources
+    std::string name; // upper case, as stored among the resources
     int width = 0;
     int height = 0;
 };

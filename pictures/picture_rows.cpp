@@ -17,7 +17,7 @@ std::u16string MayaDigits(int n)
 
 StripLayout LayOutMaya(int n)
 {
-    constexpr int kTenGap = 2;     // between the dots-and-bar of d - 10 and the two bars of 11 to 19
+    constexpr int kTenGap = 2; // between the dots-and-bar of d - 10 and the two bars of 11 to 19
     constexpr int kDigitGap = 8;
     StripLayout strip;
     for (const char16_t code : MayaDigits(n)) {
@@ -38,7 +38,7 @@ StripLayout LayOutKorean(int n)
 {
     struct Place {
         int value;
-        int word;  // the number of the image of the place word
+        int word; // the number of the image of the place word
     };
     static constexpr std::array kPlaces{Place{10000, 12}, Place{1000, 11}, Place{100, 10}, Place{10, 9}};
 

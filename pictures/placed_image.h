@@ -8,7 +8,7 @@
 namespace pictures {
 
 struct PlacedImage {
-    std::string name;  // upper case, as stored among the resources
+    std::string name; // upper case, as stored among the resources
     int x = 0;
     int y = 0;
 

@@ -7,8 +7,7 @@ namespace pictures {
 StripLayout::StripLayout(Placement placement, int boxHeight)
     : m_placement(placement)
     , m_boxHeight(boxHeight)
-{
-}
+{ }
 
 int StripLayout::topOf(int imageHeight) const
 {

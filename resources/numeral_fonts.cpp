@@ -18,8 +18,9 @@ constexpr std::array<FontSlot, 4> kSlots{
 
 const FontSlot *SlotOf(QStringView family)
 {
-    const auto slot = std::ranges::find_if(
-        kSlots, [family](const FontSlot &s) { return family.compare(QLatin1StringView(s.family), Qt::CaseInsensitive) == 0; });
+    const auto slot = std::ranges::find_if(kSlots, [family](const FontSlot &s) {
+        return family.compare(QLatin1StringView(s.family), Qt::CaseInsensitive) == 0;
+    });
     return slot == kSlots.end() ? nullptr : &*slot;
 }
 
@@ -27,8 +28,7 @@ const FontSlot *SlotOf(QStringView family)
 
 NumeralFonts::NumeralFonts()
     : m_slots(kSlots)
-{
-}
+{ }
 
 bool IsEmbeddedFamily(QStringView family)
 {

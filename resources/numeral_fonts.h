@@ -15,7 +15,7 @@ struct FontSlot {
     const char *family;
     const char *resourceName;
     bool registered = false;
-    int handle = -1;  // the application font id while registered
+    int handle = -1; // the application font id while registered
 };
 
 class NumeralFonts

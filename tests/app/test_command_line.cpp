@@ -51,11 +51,12 @@ void TestCommandLine::printsAndExits_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("lines");      // lines on standard output
-    QTest::addColumn<QString>("output");  // a line of standard output, or of standard error when it fails
+    QTest::addColumn<QString>("output"); // a line of standard output, or of standard error when it fails
 
     const QString range = QStringLiteral("Число должно быть больше 0 и меньше 80000");
     QTest::newRow("one number") << QStringList{"--print", "1984"} << 0 << 58 << QStringLiteral("Aрабский\t١٩٨٤");
-    QTest::newRow("picture row") << QStringList{"--print", "1984"} << 0 << 58 << QStringLiteral("Майя\t𝋥𝋩𝋤");
+    QTest::newRow("picture row") << QStringList{"--print", "1984"} << 0 << 58
+                                 << QStringLiteral("Майя\t𝋥𝋩𝋤");
     QTest::newRow("as typed") << QStringList{"--print", "-0"} << 0 << 58 << QStringLiteral("Хинди\t৭०");
     QTest::newRow("too large") << QStringList{"--print", "80000"} << 2 << 0 << range;
     QTest::newRow("negative") << QStringList{"--print", "-1"} << 2 << 0 << range;
@@ -110,7 +111,7 @@ void TestCommandLine::printsJson()
     for (const QJsonValue &value : rows) {
         const QJsonObject row = value.toObject();
         if (row.value("control") == QStringLiteral("P31"))
-            QCOMPARE(row.value("encoded").toBool(), false);  // D'ni is a transcription
+            QCOMPARE(row.value("encoded").toBool(), false); // D'ni is a transcription
     }
 }
 
@@ -132,8 +133,8 @@ void TestCommandLine::readsANumeral_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");  // the whole of standard output
-    QTest::addColumn<QString>("err");  // a part of standard error
+    QTest::addColumn<QString>("out"); // the whole of standard output
+    QTest::addColumn<QString>("err"); // a part of standard error
 
     QTest::newRow("roman") << QStringList{"--read", "MCMLXXXIV"} << 0 << u"1984\tРимские цифры\n"_s << QString();
     QTest::newRow("two systems alike") << QStringList{"--read", "١٢٣"} << 0 << u"123\tAрабский\n123\tФарси\n"_s

@@ -94,8 +94,10 @@ void TestKeyboard::inputs_data()
 
     // The wheel steps once per notch over the box or the spin button only.
     QTest::newRow("wheel up over the box") << "45292" << QStringList{"wheel:120:ze1"} << "45293" << 1;
-    QTest::newRow("three notches down over the spin button") << "45292" << QStringList{"wheel:-360:SpinButton1"} << "45289" << 1;
-    QTest::newRow("half notches add up") << "45292" << QStringList{"wheel:60:ze1", "wheel:60:SpinButton1"} << "45293" << 1;
+    QTest::newRow("three notches down over the spin button")
+        << "45292" << QStringList{"wheel:-360:SpinButton1"} << "45289" << 1;
+    QTest::newRow("half notches add up") << "45292" << QStringList{"wheel:60:ze1", "wheel:60:SpinButton1"} << "45293"
+                                         << 1;
     QTest::newRow("half a notch is no step") << "45292" << QStringList{"wheel:60:ze1"} << "45292" << 1;
     QTest::newRow("wheel down at 0") << "0" << QStringList{"wheel:-120:ze1"} << "0" << 1;
     QTest::newRow("wheel up at 79999") << "79999" << QStringList{"wheel:240:ze1"} << "79999" << 1;

@@ -65,7 +65,7 @@ void TestMainWindow::rowGeometry_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QRect>("valueArea");  // in the coordinates of the tab sheet
+    QTest::addColumn<QRect>("valueArea"); // in the coordinates of the tab sheet
 
     QTest::newRow("full-width row") << "P37" << 1 << QRect(124, 0, 980, 38);
     QTest::newRow("first left row") << "P28" << 1 << QRect(120, 38, 428, 38);
@@ -133,8 +133,10 @@ void TestMainWindow::startingValue_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("1 January 2024") << QDate(2024, 1, 1) << "45292" << "";
-    QTest::newRow("last day in range") << QDate(2119, 1, 10) << "79999" << "";
+    QTest::newRow("1 January 2024") << QDate(2024, 1, 1) << "45292"
+                                    << "";
+    QTest::newRow("last day in range") << QDate(2119, 1, 10) << "79999"
+                                       << "";
     QTest::newRow("11 January 2119") << QDate(2119, 1, 11) << "80000" << kRangeMessage;
 }
 
@@ -170,22 +172,67 @@ void TestMainWindow::typing_data()
     QTest::addColumn<QString>("message");
 
     // Every case starts from 1984 (MCMLXXXIV) in the box.
-    QTest::newRow("lone minus") << "-" << "0" << "" << "";
-    QTest::newRow("letter after digits") << "12a" << "0" << "" << "";
-    QTest::newRow("trailing blank") << "5 " << "0" << "" << "";
-    QTest::newRow("blanks only") << "  " << "0" << "" << "";
-    QTest::newRow("leading blank") << " 5" << " 5" << "V" << "";
-    QTest::newRow("plus") << "+5" << "+5" << "V" << "";
-    QTest::newRow("minus zero") << "-0" << "-0" << "" << "";
-    QTest::newRow("dollar hex") << "$10" << "$10" << "XVI" << "";
-    QTest::newRow("0x hex") << "0x10" << "0x10" << "XVI" << "";
-    QTest::newRow("largest") << "79999" << "79999" << "LXXIX'MCMXCIX" << "";
-    QTest::newRow("zero") << "0" << "0" << "" << "";
-    QTest::newRow("one too many") << "80000" << "80000" << "MCMLXXXIV" << kRangeMessage;
-    QTest::newRow("negative") << "-1" << "-1" << "MCMLXXXIV" << kRangeMessage;
-    QTest::newRow("seven characters") << "0000005" << "0000005" << "V" << "";
-    QTest::newRow("seven digits") << "1234567" << "1234567" << "MCMLXXXIV" << kRangeMessage;
-    QTest::newRow("emptied") << "" << "" << "MCMLXXXIV" << "";
+    QTest::newRow("lone minus") << "-"
+                                << "0"
+                                << ""
+                                << "";
+    QTest::newRow("letter after digits") << "12a"
+                                         << "0"
+                                         << ""
+                                         << "";
+    QTest::newRow("trailing blank") << "5 "
+                                    << "0"
+                                    << ""
+                                    << "";
+    QTest::newRow("blanks only") << "  "
+                                 << "0"
+                                 << ""
+                                 << "";
+    QTest::newRow("leading blank") << " 5"
+                                   << " 5"
+                                   << "V"
+                                   << "";
+    QTest::newRow("plus") << "+5"
+                          << "+5"
+                          << "V"
+                          << "";
+    QTest::newRow("minus zero") << "-0"
+                                << "-0"
+                                << ""
+                                << "";
+    QTest::newRow("dollar hex") << "$10"
+                                << "$10"
+                                << "XVI"
+                                << "";
+    QTest::newRow("0x hex") << "0x10"
+                            << "0x10"
+                            << "XVI"
+                            << "";
+    QTest::newRow("largest") << "79999"
+                             << "79999"
+                             << "LXXIX'MCMXCIX"
+                             << "";
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << ""
+                          << "";
+    QTest::newRow("one too many") << "80000"
+                                  << "80000"
+                                  << "MCMLXXXIV" << kRangeMessage;
+    QTest::newRow("negative") << "-1"
+                              << "-1"
+                              << "MCMLXXXIV" << kRangeMessage;
+    QTest::newRow("seven characters") << "0000005"
+                                      << "0000005"
+                                      << "V"
+                                      << "";
+    QTest::newRow("seven digits") << "1234567"
+                                  << "1234567"
+                                  << "MCMLXXXIV" << kRangeMessage;
+    QTest::newRow("emptied") << ""
+                             << ""
+                             << "MCMLXXXIV"
+                             << "";
 }
 
 void TestMainWindow::typing()
@@ -213,15 +260,22 @@ void TestMainWindow::spinButton_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("up on empty") << "" << true << "1" << "";
-    QTest::newRow("down on empty") << "" << false << "0" << "";
-    QTest::newRow("up above range clamps") << "90000" << true << "79999" << "";
+    QTest::newRow("up on empty") << "" << true << "1"
+                                 << "";
+    QTest::newRow("down on empty") << "" << false << "0"
+                                   << "";
+    QTest::newRow("up above range clamps") << "90000" << true << "79999"
+                                           << "";
     QTest::newRow("down above range steps") << "90000" << false << "89999" << kRangeMessage;
     QTest::newRow("up on negative") << "-3" << true << "-2" << kRangeMessage;
-    QTest::newRow("down on negative") << "-3" << false << "0" << "";
-    QTest::newRow("up at the top") << "79999" << true << "79999" << "";
-    QTest::newRow("down at the bottom") << "0" << false << "0" << "";
-    QTest::newRow("leading zeros go") << "00042" << true << "43" << "";
+    QTest::newRow("down on negative") << "-3" << false << "0"
+                                      << "";
+    QTest::newRow("up at the top") << "79999" << true << "79999"
+                                   << "";
+    QTest::newRow("down at the bottom") << "0" << false << "0"
+                                        << "";
+    QTest::newRow("leading zeros go") << "00042" << true << "43"
+                                      << "";
     QTest::newRow("wraps up") << "2147483647" << true << "-2147483648" << kRangeMessage;
     QTest::newRow("wraps down") << "-2147483648" << false << "2147483647" << kRangeMessage;
 }
@@ -269,12 +323,29 @@ void TestMainWindow::readsNumeralFromClipboard_data()
     QTest::addColumn<QString>("readAs");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("Roman") << "MCMLXXXIV" << "1984" << "Прочитано: Римские цифры" << "";
-    QTest::newRow("Arabic-Indic digits") << " ٤٦٣٧١ " << "46371" << "Прочитано: Aрабский" << "";
-    QTest::newRow("digits two rows share") << "١٢٣" << "123" << "Прочитано: Aрабский, Фарси" << "";
-    QTest::newRow("Chinese") << "一千九百八十四" << "1984" << "Прочитано: Кандзи" << "";
-    QTest::newRow("out of range") << "80000" << "80000" << "" << kRangeMessage;
-    QTest::newRow("no numeral") << "hello" << "45292" << "Не удалось прочитать число" << "";
+    QTest::newRow("Roman") << "MCMLXXXIV"
+                           << "1984"
+                           << "Прочитано: Римские цифры"
+                           << "";
+    QTest::newRow("Arabic-Indic digits") << " ٤٦٣٧١ "
+                                         << "46371"
+                                         << "Прочитано: Aрабский"
+                                         << "";
+    QTest::newRow("digits two rows share") << "١٢٣"
+                                           << "123"
+                                           << "Прочитано: Aрабский, Фарси"
+                                           << "";
+    QTest::newRow("Chinese") << "一千九百八十四"
+                             << "1984"
+                             << "Прочитано: Кандзи"
+                             << "";
+    QTest::newRow("out of range") << "80000"
+                                  << "80000"
+                                  << "" << kRangeMessage;
+    QTest::newRow("no numeral") << "hello"
+                                << "45292"
+                                << "Не удалось прочитать число"
+                                << "";
 }
 
 void TestMainWindow::readsNumeralFromClipboard()

@@ -56,7 +56,7 @@ private slots:
 void TestPictureScale::sharpAtTheSameLogicalPlaces_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<ImageList>("images");  // in logical pixels, as at a ratio of 1
+    QTest::addColumn<ImageList>("images"); // in logical pixels, as at a ratio of 1
 
     QTest::newRow("Korean") << "PB2" << pictures::KoreanImages(kNumber);
     QTest::newRow("Hieratic") << "PB1" << pictures::HieraticImages(kNumber);
@@ -73,7 +73,8 @@ void TestPictureScale::sharpAtTheSameLogicalPlaces()
     started.type(QString::number(kNumber));
     // The holder takes the logical size of the image last loaded: the refresh ends with the Maya row.
     const QString lastLoaded = QString::fromStdString(pictures::MayaImages(kNumber).back().name);
-    QCOMPARE(started.child(QStringLiteral("zI2"))->size(), QImage(QStringLiteral(":/images/%1.gif").arg(lastLoaded)).size());
+    QCOMPARE(started.child(QStringLiteral("zI2"))->size(),
+             QImage(QStringLiteral(":/images/%1.gif").arg(lastLoaded)).size());
 
     auto *box = started.child<PaintBox>(control);
     QCOMPARE(box->devicePixelRatioF(), qreal(kRatio));

@@ -56,7 +56,8 @@ QList<uint> IcuDigits(const char *system)
 class IcuFormat
 {
 public:
-    explicit IcuFormat(const char *locale, const char *ruleSet = nullptr) : ruleSet_(ruleSet)
+    explicit IcuFormat(const char *locale, const char *ruleSet = nullptr)
+        : ruleSet_(ruleSet)
     {
         UErrorCode status = U_ZERO_ERROR;
         if (ruleSet)
@@ -75,7 +76,8 @@ public:
         UErrorCode status = U_ZERO_ERROR;
         icu::FieldPosition position;
         if (ruleSet_)
-            static_cast<icu::RuleBasedNumberFormat &>(*format_).format(n, icu::UnicodeString(ruleSet_), text, position, status);
+            static_cast<icu::RuleBasedNumberFormat &>(*format_).format(n, icu::UnicodeString(ruleSet_), text, position,
+                                                                       status);
         else
             format_->format(n, text);
         return FromIcu(text);
@@ -175,7 +177,7 @@ void TestRowReadings::oneSignPerCodeShown()
         int expected = 0;
         for (std::size_t i = id == u"postal" ? 1 : 0; i < shown.size(); ++i) {
             if (id == u"postal")
-                ++expected;  // bars and gaps alike
+                ++expected; // bars and gaps alike
             else if (shown[i] != u' ')
                 expected += bySign && reading.encoded ? points.value(shown[i]) : 1;
         }
@@ -190,9 +192,9 @@ void TestRowReadings::digitRowsWriteIcuDigits_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("system");
     const std::pair<const char *, const char *> rows[] = {
-        {"arabic", "arab"}, {"bengali", "beng"}, {"hindi", "deva"},  {"kannada", "knda"}, {"thai", "thai"},
-        {"lao", "laoo"},    {"tamil", "tamldec"}, {"tibetan", "tibt"}, {"khmer", "khmr"},  {"nko", "nkoo"},
-        {"brahmi", "brah"}, {"osmanya", "osma"}, {"hmong", "hmng"},   {"kaya", "kali"},
+        {"arabic", "arab"}, {"bengali", "beng"},  {"hindi", "deva"},   {"kannada", "knda"}, {"thai", "thai"},
+        {"lao", "laoo"},    {"tamil", "tamldec"}, {"tibetan", "tibt"}, {"khmer", "khmr"},   {"nko", "nkoo"},
+        {"brahmi", "brah"}, {"osmanya", "osma"},  {"hmong", "hmng"},   {"kaya", "kali"},
     };
     for (const auto &[id, system] : rows)
         QTest::newRow(id) << QString::fromUtf8(id) << QString::fromUtf8(system);
@@ -240,19 +242,26 @@ void TestRowReadings::agreesWithIcuRules_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("ruleSet");
     QTest::addColumn<int>("last");
-    QTest::addColumn<QString>("icuOnlyMarks");  // signs only ICU writes, left out before comparing
+    QTest::addColumn<QString>("icuOnlyMarks"); // signs only ICU writes, left out before comparing
 
     // ICU writes 4000 and more with the apostrophus signs ↁ, ↂ.
-    QTest::newRow("roman") << "roman" << "en@numbers=roman" << QString() << 3999 << QString();
+    QTest::newRow("roman") << "roman"
+                           << "en@numbers=roman" << QString() << 3999 << QString();
     // ICU has no Armenian sign above 9999.
-    QTest::newRow("armenian") << "armenian" << "en@numbers=armn" << QString() << 9999 << QString();
+    QTest::newRow("armenian") << "armenian"
+                              << "en@numbers=armn" << QString() << 9999 << QString();
     // ICU marks the number with gershayim before its last letter.
-    QTest::newRow("hebrew") << "hebrew" << "en@numbers=hebr" << QString() << 79999 << QStringLiteral("\u05F4");
-    QTest::newRow("amharic") << "amharic" << "en@numbers=ethi" << QString() << 79999 << QString();
+    QTest::newRow("hebrew") << "hebrew"
+                            << "en@numbers=hebr" << QString() << 79999 << QStringLiteral("\u05F4");
+    QTest::newRow("amharic") << "amharic"
+                             << "en@numbers=ethi" << QString() << 79999 << QString();
     // ICU ends the number with a keraia and writes ten thousands otherwise.
-    QTest::newRow("ionian") << "ionian" << "en@numbers=grek" << QString() << 9999 << QStringLiteral("\u00B4");
+    QTest::newRow("ionian") << "ionian"
+                            << "en@numbers=grek" << QString() << 9999 << QStringLiteral("\u00B4");
     // ICU sets a blank after the ten thousands.
-    QTest::newRow("korean") << "korean" << "ko" << "%spellout-numbering" << 79999 << QStringLiteral(" ");
+    QTest::newRow("korean") << "korean"
+                            << "ko"
+                            << "%spellout-numbering" << 79999 << QStringLiteral(" ");
 }
 
 // ICU's text with the differences in style that the row does not share
@@ -266,7 +275,8 @@ QString InTheRowsStyle(const QString &id, QString text)
         return text;
     if (text.endsWith(QChar(0x05F3)))
         text.chop(1);
-    const std::pair<char16_t, char16_t> finals[] = {{u'ך', u'כ'}, {u'ם', u'מ'}, {u'ן', u'נ'}, {u'ף', u'פ'}, {u'ץ', u'צ'}};
+    const std::pair<char16_t, char16_t> finals[]
+        = {{u'ך', u'כ'}, {u'ם', u'מ'}, {u'ן', u'נ'}, {u'ף', u'פ'}, {u'ץ', u'צ'}};
     for (const auto &[final, plain] : finals)
         text.replace(QChar(final), QChar(plain));
     return text;
@@ -275,8 +285,7 @@ QString InTheRowsStyle(const QString &id, QString text)
 // The numbers where the row and ICU follow the same convention.
 bool WrittenAlike(const QString &id, int n)
 {
-    if (id == u"hebrew")
-    {
+    if (id == u"hebrew") {
         // ICU writes round thousands with a word, reorders the letters of
         // 298, 304, 344, 698 and 744 so that they spell no word, and doubles
         // the geresh from 20 thousand on.
@@ -292,7 +301,7 @@ bool WrittenAlike(const QString &id, int n)
         const bool oneAsMultiplier = n / 10000 == 1 || belowMyriad / 100 == 1;
         return belowMyriad < 1000 && !oneAsMultiplier;
     }
-    if (id == u"ionian")  // ICU writes six as digamma, the row as stigma
+    if (id == u"ionian") // ICU writes six as digamma, the row as stigma
         return n % 10 != 6 && n / 1000 != 6;
     return true;
 }
@@ -340,7 +349,8 @@ void TestRowReadings::koreanReadsAsItsImages()
         for (const pictures::PlacedImage &image : pictures::KoreanImages(n))
             expected += syllables[QString::fromStdString(image.name).mid(5).toInt()];
         if (ReadingText(row, n) != expected)
-            QFAIL(qPrintable(QStringLiteral("%1 reads '%2', the images '%3'").arg(n).arg(ReadingText(row, n), expected)));
+            QFAIL(
+                qPrintable(QStringLiteral("%1 reads '%2', the images '%3'").arg(n).arg(ReadingText(row, n), expected)));
     }
 }
 
@@ -365,9 +375,9 @@ int ValueOfPictureReading(const QString &id, const QString &text)
     }
     if (id == u"assyrian") {
         const QHash<uint, int> signs = {
-            {0x1230B, 10}, {0x12399, 20}, {0x1230D, 30}, {0x1240F, 40}, {0x12410, 50}, {0x12472, 0},
-            {0x12079, 1},  {0x1222B, 2},  {0x12408, 3},  {0x12409, 4},  {0x1240A, 5},  {0x1240B, 6},
-            {0x1240C, 7},  {0x1240D, 8},  {0x1240E, 9},
+            {0x1230B, 10}, {0x12399, 20}, {0x1230D, 30}, {0x1240F, 40}, {0x12410, 50},
+            {0x12472, 0},  {0x12079, 1},  {0x1222B, 2},  {0x12408, 3},  {0x12409, 4},
+            {0x1240A, 5},  {0x1240B, 6},  {0x1240C, 7},  {0x1240D, 8},  {0x1240E, 9},
         };
         int value = 0;
         for (const QString &group : text.split(u' ', Qt::SkipEmptyParts)) {
@@ -378,8 +388,9 @@ int ValueOfPictureReading(const QString &id, const QString &text)
         }
         return value;
     }
-    int value = 0;  // hieratic: "3×10000 · 4000 · 500 (иератические знаки)"
-    for (QString sign : text.left(text.indexOf(QStringLiteral(" ("))).split(QStringLiteral(" · "), Qt::SkipEmptyParts)) {
+    int value = 0; // hieratic: "3×10000 · 4000 · 500 (иератические знаки)"
+    for (QString sign :
+         text.left(text.indexOf(QStringLiteral(" ("))).split(QStringLiteral(" · "), Qt::SkipEmptyParts)) {
         const QStringList factors = sign.split(u'×');
         value += factors.size() == 2 ? factors[0].toInt() * factors[1].toInt() : factors[0].toInt();
     }
@@ -404,17 +415,28 @@ void TestRowReadings::readingFollowsTheCharactersTyped_data()
     QTest::addColumn<QString>("reading");
 
     // Leading zeros, a sign and a hexadecimal prefix show as the font's signs on those codes.
-    QTest::newRow("arabic zeros") << "arabic" << "007" << QStringLiteral("٠٠٧");
-    QTest::newRow("arabic minus") << "arabic" << "-0" << QStringLiteral("7٠");
-    QTest::newRow("hindi minus on a Bengali seven") << "hindi" << "-0" << QStringLiteral("৭०");
-    QTest::newRow("fingers dollar") << "fingers" << "$10" << QStringLiteral("? · 1 · 0 (основание 10)");
-    QTest::newRow("value rows read the value") << "dni" << "$10" << QStringLiteral("16 (основание 25)");
-    QTest::newRow("morse skips a blank") << "morse" << " 5" << QStringLiteral("·····");
-    QTest::newRow("postal drops signs") << "postal" << "+5" << QStringLiteral("▮▯▮▯▮");
-    QTest::newRow("roman reads the value") << "roman" << "0x10" << QStringLiteral("XVI");
-    QTest::newRow("nothing for zero") << "roman" << "0" << QString();
-    QTest::newRow("korean: 7 characters draw nothing") << "korean" << "0000005" << QString();
-    QTest::newRow("maya: the text refresh draws") << "maya" << "0000005" << QStringLiteral("𝋠𝋠𝋥");
+    QTest::newRow("arabic zeros") << "arabic"
+                                  << "007" << QStringLiteral("٠٠٧");
+    QTest::newRow("arabic minus") << "arabic"
+                                  << "-0" << QStringLiteral("7٠");
+    QTest::newRow("hindi minus on a Bengali seven") << "hindi"
+                                                    << "-0" << QStringLiteral("৭०");
+    QTest::newRow("fingers dollar") << "fingers"
+                                    << "$10" << QStringLiteral("? · 1 · 0 (основание 10)");
+    QTest::newRow("value rows read the value") << "dni"
+                                               << "$10" << QStringLiteral("16 (основание 25)");
+    QTest::newRow("morse skips a blank") << "morse"
+                                         << " 5" << QStringLiteral("·····");
+    QTest::newRow("postal drops signs") << "postal"
+                                        << "+5" << QStringLiteral("▮▯▮▯▮");
+    QTest::newRow("roman reads the value") << "roman"
+                                           << "0x10" << QStringLiteral("XVI");
+    QTest::newRow("nothing for zero") << "roman"
+                                      << "0" << QString();
+    QTest::newRow("korean: 7 characters draw nothing") << "korean"
+                                                       << "0000005" << QString();
+    QTest::newRow("maya: the text refresh draws") << "maya"
+                                                  << "0000005" << QStringLiteral("𝋠𝋠𝋥");
 }
 
 void TestRowReadings::readingFollowsTheCharactersTyped()
@@ -432,27 +454,68 @@ void TestRowReadings::breakdowns_data()
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("roman") << "roman" << "1984" << "MCMLXXXIV = M 1000 + CM 900 + L 50 + XXX 30 + IV 4";
-    QTest::newRow("roman thousands") << "roman" << "12345" << "XII'MCCCXLV = XII'M 12000 + CCC 300 + XL 40 + V 5";
-    QTest::newRow("digits typed") << "arabic" << "1984" << "١٩٨٤ = ١ 1×10³ + ٩ 9×10² + ٨ 8×10 + ٤ 4";
-    QTest::newRow("leading zeros") << "hindi" << "007" << "००७ = ० 0×10² + ० 0×10 + ७ 7";
-    QTest::newRow("hexadecimal typed") << "arabic" << "$10" << ".١٠";
-    QTest::newRow("transcribed base 25") << "dni" << "1984" << "3 · 4 · 9 (основание 25) = 3×25² + 4×25 + 9 = 1984";
-    QTest::newRow("base 20 in Unicode") << "mayascript" << "1984" << "𝋤𝋳𝋤 = 𝋤 4×20² + 𝋳 19×20 + 𝋤 4 = 1984";
-    QTest::newRow("five sign") << "oksidilogi" << "79" << "0 · 2+5 · 4+5 (основание 10) = 7×10 + 9";
-    QTest::newRow("long count") << "maya" << "1984" << "𝋥𝋩𝋤 = 𝋥 5×360 + 𝋩 9×20 + 𝋤 4 = 1984";
-    QTest::newRow("sexagesimal") << "assyrian" << "3601" << "𒁹 𒑲 𒁹 = 𒁹 1×3600 + 𒑲 0×60 + 𒁹 1 = 3601";
-    QTest::newRow("additive") << "egyptian" << "2023" << "𓆼𓆼𓎆𓎆𓏤𓏤𓏤 = 𓆼𓆼 2000 + 𓎆𓎆 20 + 𓏤𓏤𓏤 3";
-    QTest::newRow("multiplier") << "kanji" << "1984" << "千九百八十四 = 千 1000 + 九百 900 + 八十 80 + 四 4";
-    QTest::newRow("multiplier picture") << "korean" << "20304" << "이만삼백사 = 이만 20000 + 삼백 300 + 사 4";
-    QTest::newRow("right to left") << "hebrew" << "1984" << "א׳תתקפד = א׳ 1000 + תתק 900 + פ 80 + ד 4";
-    QTest::newRow("fifteen is nine and six") << "hebrew" << "115" << "קטו = ק 100 + טו 15";
-    QTest::newRow("number words") << "manchu" << "14" << QStringLiteral("ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ = ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ 14");
-    QTest::newRow("lowest place first") << "sanskrit" << "1984" << "घषधि = घ 4 + ष 80 + धि 1900";
-    QTest::newRow("hieratic") << "hieratic" << "30405" << "3×10000 · 400 · 5 (иератические знаки) = 30000 + 400 + 5";
-    QTest::newRow("blank left out") << "morse" << " 5" << "····· = ····· 5";
-    QTest::newRow("postal codes") << "postal" << "19" << "▯▯▮▮▮ ▮▮▯▮▯ = ▯▯▮▮▮ 1, ▮▮▯▮▯ 9";
-    QTest::newRow("no sign for zero") << "egyptian" << "0" << "Для этого числа у системы нет знаков: строка пуста.";
+    QTest::newRow("roman") << "roman"
+                           << "1984"
+                           << "MCMLXXXIV = M 1000 + CM 900 + L 50 + XXX 30 + IV 4";
+    QTest::newRow("roman thousands") << "roman"
+                                     << "12345"
+                                     << "XII'MCCCXLV = XII'M 12000 + CCC 300 + XL 40 + V 5";
+    QTest::newRow("digits typed") << "arabic"
+                                  << "1984"
+                                  << "١٩٨٤ = ١ 1×10³ + ٩ 9×10² + ٨ 8×10 + ٤ 4";
+    QTest::newRow("leading zeros") << "hindi"
+                                   << "007"
+                                   << "००७ = ० 0×10² + ० 0×10 + ७ 7";
+    QTest::newRow("hexadecimal typed") << "arabic"
+                                       << "$10"
+                                       << ".١٠";
+    QTest::newRow("transcribed base 25") << "dni"
+                                         << "1984"
+                                         << "3 · 4 · 9 (основание 25) = 3×25² + 4×25 + 9 = 1984";
+    QTest::newRow("base 20 in Unicode") << "mayascript"
+                                        << "1984"
+                                        << "𝋤𝋳𝋤 = 𝋤 4×20² + 𝋳 19×20 + 𝋤 4 = 1984";
+    QTest::newRow("five sign") << "oksidilogi"
+                               << "79"
+                               << "0 · 2+5 · 4+5 (основание 10) = 7×10 + 9";
+    QTest::newRow("long count") << "maya"
+                                << "1984"
+                                << "𝋥𝋩𝋤 = 𝋥 5×360 + 𝋩 9×20 + 𝋤 4 = 1984";
+    QTest::newRow("sexagesimal") << "assyrian"
+                                 << "3601"
+                                 << "𒁹 𒑲 𒁹 = 𒁹 1×3600 + 𒑲 0×60 + 𒁹 1 = 3601";
+    QTest::newRow("additive") << "egyptian"
+                              << "2023"
+                              << "𓆼𓆼𓎆𓎆𓏤𓏤𓏤 = 𓆼𓆼 2000 + 𓎆𓎆 20 + 𓏤𓏤𓏤 3";
+    QTest::newRow("multiplier") << "kanji"
+                                << "1984"
+                                << "千九百八十四 = 千 1000 + 九百 900 + 八十 80 + 四 4";
+    QTest::newRow("multiplier picture") << "korean"
+                                        << "20304"
+                                        << "이만삼백사 = 이만 20000 + 삼백 300 + 사 4";
+    QTest::newRow("right to left") << "hebrew"
+                                   << "1984"
+                                   << "א׳תתקפד = א׳ 1000 + תתק 900 + פ 80 + ד 4";
+    QTest::newRow("fifteen is nine and six") << "hebrew"
+                                             << "115"
+                                             << "קטו = ק 100 + טו 15";
+    QTest::newRow("number words") << "manchu"
+                                  << "14" << QStringLiteral("ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ = ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ 14");
+    QTest::newRow("lowest place first") << "sanskrit"
+                                        << "1984"
+                                        << "घषधि = घ 4 + ष 80 + धि 1900";
+    QTest::newRow("hieratic") << "hieratic"
+                              << "30405"
+                              << "3×10000 · 400 · 5 (иератические знаки) = 30000 + 400 + 5";
+    QTest::newRow("blank left out") << "morse"
+                                    << " 5"
+                                    << "····· = ····· 5";
+    QTest::newRow("postal codes") << "postal"
+                                  << "19"
+                                  << "▯▯▮▮▮ ▮▮▯▮▯ = ▯▯▮▮▮ 1, ▮▮▯▮▯ 9";
+    QTest::newRow("no sign for zero") << "egyptian"
+                                      << "0"
+                                      << "Для этого числа у системы нет знаков: строка пуста.";
 }
 
 void TestRowReadings::breakdowns()
@@ -462,7 +525,8 @@ void TestRowReadings::breakdowns()
     QFETCH(QString, line);
     const app::RowSpec &row = Row(qPrintable(id));
     const std::u16string text = raw.toStdU16String();
-    QCOMPARE(QString::fromStdString(numerals::BreakdownLine(row.id, row.convert, text, numerals::ReadNumber(text))), line);
+    QCOMPARE(QString::fromStdString(numerals::BreakdownLine(row.id, row.convert, text, numerals::ReadNumber(text))),
+             line);
 }
 
 void TestRowReadings::explanationNamesTheSystem()
@@ -481,9 +545,11 @@ void TestRowReadings::copyAllFollowsTheWindow()
 {
     const QStringList lines = QString::fromStdString(app::CopyAllText(u"1984", 1984)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 58);
-    QCOMPARE(lines.first(), QStringLiteral("Древнегреческий\tΧΗΗΗΗΗΗΗΗΗ𐅄ΔΔΔΙΙΙΙ"));  // the full-width row of the first sheet
-    QCOMPARE(lines[1], QStringLiteral("Египетский\t𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏤𓏤𓏤𓏤"));  // left column, top
-    QCOMPARE(lines.last(), QStringLiteral("цифры Zentlardy\t1 · 9 · 8 · 4 (основание 10)"));  // second sheet, right column, bottom
+    QCOMPARE(lines.first(),
+             QStringLiteral("Древнегреческий\tΧΗΗΗΗΗΗΗΗΗ𐅄ΔΔΔΙΙΙΙ"));          // the full-width row of the first sheet
+    QCOMPARE(lines[1], QStringLiteral("Египетский\t𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏤𓏤𓏤𓏤")); // left column, top
+    QCOMPARE(lines.last(),
+             QStringLiteral("цифры Zentlardy\t1 · 9 · 8 · 4 (основание 10)")); // second sheet, right column, bottom
 }
 
 void TestRowReadings::captionsForTheEar_data()

@@ -65,7 +65,8 @@ void TestRowRendering::everyCodeDrawsInk()
         if (code >= 127 && code < 160)
             continue;
         // The mark below (194) draws left of its pen, so it goes behind a sign.
-        const numerals::GlyphText text = code == 194 ? u"\u00A0\u00A0\u00A0\u00C2" : numerals::GlyphText(1, char16_t(code));
+        const numerals::GlyphText text
+            = code == 194 ? u"\u00A0\u00A0\u00A0\u00C2" : numerals::GlyphText(1, char16_t(code));
         QVERIFY2(HasInk(Render(*glyphs, text)), qPrintable(QStringLiteral("code %1 shows nothing").arg(code)));
     }
 }

@@ -48,11 +48,16 @@ void TestRowText::copiesWhatRowsShow_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("reading");
 
-    QTest::newRow("Roman") << "l2" << "MCMLXXXIV";
-    QTest::newRow("Arabic digits") << "P6" << "١٩٨٤";
-    QTest::newRow("Chinese") << "P42" << "千九百八十四";
-    QTest::newRow("Morse") << "P15" << "·−−−− −−−−· −−−·· ····−";
-    QTest::newRow("Maya picture") << "PB7" << "\U0001D2E5\U0001D2E9\U0001D2E4";
+    QTest::newRow("Roman") << "l2"
+                           << "MCMLXXXIV";
+    QTest::newRow("Arabic digits") << "P6"
+                                   << "١٩٨٤";
+    QTest::newRow("Chinese") << "P42"
+                             << "千九百八十四";
+    QTest::newRow("Morse") << "P15"
+                           << "·−−−− −−−−· −−−·· ····−";
+    QTest::newRow("Maya picture") << "PB7"
+                                  << "\U0001D2E5\U0001D2E9\U0001D2E4";
 }
 
 void TestRowText::copiesWhatRowsShow()
@@ -103,7 +108,7 @@ void TestRowText::tooltipTakesNumberApart()
     const QString roman = started.window->shownReadings().explanation(Row("l2"));
     QVERIFY2(roman.contains(QStringLiteral("MCMLXXXIV = M 1000 + CM 900 + L 50 + XXX 30 + IV 4")), qPrintable(roman));
     const QString maya = started.window->shownReadings().explanation(Row("PB7"));
-    QVERIFY2(maya.contains(QStringLiteral("360")), qPrintable(maya));  // why the two Maya rows differ
+    QVERIFY2(maya.contains(QStringLiteral("360")), qPrintable(maya)); // why the two Maya rows differ
 }
 
 void TestRowText::contextMenuOnEveryRow()

@@ -28,8 +28,9 @@ constexpr double kClearDifference = 0.15;
 // are left out: one more raised finger is a small share of two hands, yet read
 // at a glance at that size.
 constexpr const char *kDrawnDigitRows[] = {
-    "atsekai", "binary", "braille", "brilliant", "dancing", "dni", "ekklemon", "fourlines", "futurama",
-    "gorwelion", "klingon", "narn", "oksidilogi", "perif", "quadnary", "spacekeys", "stargate", "tentonese", "zentlardy",
+    "atsekai",   "binary",    "braille",   "brilliant", "dancing",   "dni",        "ekklemon",
+    "fourlines", "futurama",  "gorwelion", "klingon",   "narn",      "oksidilogi", "perif",
+    "quadnary",  "spacekeys", "stargate",  "tentonese", "zentlardy",
 };
 
 std::u16string Raw(int n)

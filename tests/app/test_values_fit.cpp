@@ -28,7 +28,9 @@ struct GlyphExtent {
 class FontExtents
 {
 public:
-    explicit FontExtents(QRawFont font) : m_font(std::move(font)) {}
+    explicit FontExtents(QRawFont font)
+        : m_font(std::move(font))
+    { }
 
     const GlyphExtent &of(char16_t code)
     {
@@ -138,7 +140,8 @@ void TestValuesFit::romanNumeralFitsItsRow()
     for (int n = 0; n <= numerals::kLargestNumber; ++n) {
         const QString roman = QString::fromStdU16String(row.convert(Raw(n)));
         const int width = std::max(metrics.horizontalAdvance(roman), metrics.boundingRect(roman).right() + 1);
-        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 (%2) is %3 px wide in %4 px").arg(n).arg(roman).arg(width).arg(room)));
+        QVERIFY2(width <= room,
+                 qPrintable(QStringLiteral("%1 (%2) is %3 px wide in %4 px").arg(n).arg(roman).arg(width).arg(room)));
     }
 }
 

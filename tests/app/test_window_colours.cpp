@@ -54,7 +54,8 @@ std::pair<QColor, QColor> GroundAndInk(const QImage &image, const QRect &area)
             ++counts[image.pixel(x, y)];
     }
     const QRgb ground = std::ranges::max(counts.keys(), {}, [&](QRgb colour) { return counts[colour]; });
-    const QRgb ink = std::ranges::max(counts.keys(), {}, [&](QRgb colour) { return std::abs(qGray(colour) - qGray(ground)); });
+    const QRgb ink
+        = std::ranges::max(counts.keys(), {}, [&](QRgb colour) { return std::abs(qGray(colour) - qGray(ground)); });
     return {QColor(ground), QColor(ink)};
 }
 
@@ -93,7 +94,8 @@ void TestWindowColours::inkStandsOut_data()
     QTest::addColumn<QColor>("ground");
 
     for (const QString &style : QStyleFactory::keys()) {
-        const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", qPrintable(style), what); };
+        const auto row
+            = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", qPrintable(style), what); };
         row("Roman numeral") << style << "l2" << kRowColour;
         row("caption") << style << "tp27" << kRowColour;
         row("Число") << style << "l1" << kBarColour;
@@ -117,10 +119,12 @@ void TestWindowColours::inkStandsOut()
     started.type(QStringLiteral("80000"));
     Settle();
     QCOMPARE(started.message(), kRangeMessage);
-    const QWidget *widget = control.isEmpty() ? started.child<QTabWidget>(QStringLiteral("PG1"))->tabBar() : started.child(control);
+    const QWidget *widget
+        = control.isEmpty() ? started.child<QTabWidget>(QStringLiteral("PG1"))->tabBar() : started.child(control);
     QVERIFY(widget);
     const QImage image = started.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto [shownGround, ink] = GroundAndInk(image, QRect(widget->mapTo(started.window.get(), QPoint(0, 0)), widget->size()));
+    const auto [shownGround, ink]
+        = GroundAndInk(image, QRect(widget->mapTo(started.window.get(), QPoint(0, 0)), widget->size()));
     if (ground.isValid())
         QCOMPARE(shownGround, ground);
     QVERIFY2(std::abs(qGray(ink.rgb()) - qGray(shownGround.rgb())) >= 128,

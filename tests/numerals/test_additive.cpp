@@ -1,5 +1,5 @@
-#include "support/glyph_testing.h"
 #include "numerals/additive.h"
+#include "support/glyph_testing.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // Every code a row writes must be one its font carries for that row: the
 // opening blank or one of the row's own signs.
-#include "support/glyph_testing.h"
 #include "numerals/additive.h"
 #include "numerals/ciphered.h"
 #include "numerals/digit_scripts.h"
 #include "numerals/positional.h"
+#include "support/glyph_testing.h"
 
 #include <QTest>
 
@@ -146,7 +146,13 @@ void TestCodeMap::rowsStayOnTheirCodes()
     // rows that map characters, where they fall outside the digit run.
     QStringList forms = {"0000", "00042", "079999"};
     if (readsValue)
-        forms << " 42" << "+42" << "-0" << "$2A" << "x2a" << "0X2A" << "  +0x00012345";
+        forms << " 42"
+              << "+42"
+              << "-0"
+              << "$2A"
+              << "x2a"
+              << "0X2A"
+              << "  +0x00012345";
     for (const QString &raw : forms)
         CheckCodes(convert, codes, raw);
 }

@@ -1,5 +1,5 @@
-#include "support/glyph_testing.h"
 #include "numerals/digit_scripts.h"
+#include "support/glyph_testing.h"
 
 #include <QTest>
 
@@ -48,12 +48,10 @@ void TestDigitScripts::rows_data()
     QTest::newRow("gorwelion 1984") << gorwelion << "1984" << Codes({32, 233, 224, 232, 231, 227, 234});
     QTest::newRow("lao 1984") << lao << "1984" << Codes({32, 122, 252, 251, 125});
     QTest::newRow("farsi 1984") << farsi << "1984" << Codes({32, 59, 67, 66, 68});
-    QTest::newRow("postal 1984") << postal << "1984"
-                                 << Codes({32, 32, 32, 106, 106, 106, 106, 106, 32, 106, 32,
-                                           106, 32, 106, 106, 32, 32, 106, 106, 32, 106});
-    QTest::newRow("morse 1984") << morse << "1984"
-                                << Codes({32, 183, 45, 45, 45, 45, 32, 45, 45, 45, 45, 183, 32,
-                                          45, 45, 45, 183, 183, 32, 183, 183, 183, 183, 45, 32});
+    QTest::newRow("postal 1984") << postal << "1984" << Codes({32,  32, 32,  106, 106, 106, 106, 106, 32, 106, 32,
+                                                               106, 32, 106, 106, 32,  32,  106, 106, 32, 106});
+    QTest::newRow("morse 1984") << morse << "1984" << Codes({32, 183, 45, 45,  45,  45, 32,  45,  45,  45,  45, 183, 32,
+                                                             45, 45,  45, 183, 183, 32, 183, 183, 183, 183, 45, 32});
 
     QTest::newRow("arabic 79999") << arabic << "79999" << Codes({32, 65, 67, 67, 67, 67});
     QTest::newRow("nko 79999") << nko << "79999" << Codes({32, 119, 119, 119, 119, 117});
@@ -62,12 +60,11 @@ void TestDigitScripts::rows_data()
     QTest::newRow("farsi 4 and 6") << farsi << "46" << Codes({32, 68, 70});
 
     QTest::newRow("arabic leading zeros") << arabic << "007" << Codes({32, 58, 58, 65});
-    QTest::newRow("postal leading zeros") << postal << "007"
-                                          << Codes({32, 106, 106, 106, 32, 32, 106, 106, 106, 32, 32,
-                                                    32, 106, 106, 106, 32});
+    QTest::newRow("postal leading zeros")
+        << postal << "007" << Codes({32, 106, 106, 106, 32, 32, 106, 106, 106, 32, 32, 32, 106, 106, 106, 32});
     QTest::newRow("morse leading zeros") << morse << "007"
-                                         << Codes({32, 45, 45, 45, 45, 45, 32, 45, 45, 45, 45, 45, 32,
-                                                   45, 45, 183, 183, 183, 32});
+                                         << Codes({32, 45, 45, 45, 45, 45, 32, 45, 45, 45, 45, 45, 32, 45, 45, 183, 183,
+                                                   183, 32});
 
     QTest::newRow("arabic leading blank") << arabic << " 7" << Codes({32, 42, 65});
     QTest::newRow("nko leading blank") << nko << " 7" << Codes({32, 117, 94});

@@ -42,7 +42,7 @@ void TestGlyphSigns::tableHasEveryLine()
     QFile file(GlyphTablePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(qsizetype(numerals::GlyphSigns().size()), lines.size() - 1);  // without the header
+    QCOMPARE(qsizetype(numerals::GlyphSigns().size()), lines.size() - 1); // without the header
 }
 
 void TestGlyphSigns::signAgreesWithGlyphTable_data()

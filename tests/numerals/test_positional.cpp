@@ -1,5 +1,5 @@
-#include "support/glyph_testing.h"
 #include "numerals/positional.h"
+#include "support/glyph_testing.h"
 
 #include <QTest>
 
@@ -21,8 +21,14 @@ const Converter kMayaScript = &numerals::MayaScriptDigits;
 const Converter kOksidilogi = &numerals::OksidilogiDigits;
 
 const std::array<std::pair<const char *, Converter>, 9> kRows = {{
-    {"dni", kDni}, {"four lines", kFourLines}, {"ecclemon", kEcclemon}, {"brilliant", kBrilliant},
-    {"quadnary", kQuadnary}, {"binary", kBinary}, {"perif", kPerif}, {"maya script", kMayaScript},
+    {"dni", kDni},
+    {"four lines", kFourLines},
+    {"ecclemon", kEcclemon},
+    {"brilliant", kBrilliant},
+    {"quadnary", kQuadnary},
+    {"binary", kBinary},
+    {"perif", kPerif},
+    {"maya script", kMayaScript},
     {"oksidilogi", kOksidilogi},
 }};
 
@@ -105,8 +111,8 @@ void TestPositional::rows_data()
     QTest::newRow("quadnary 79999") << kQuadnary << 79999
                                     << Codes({32, 32, 204, 203, 206, 205, 203, 204, 206, 206, 206});
     QTest::newRow("binary 79999") << kBinary << 79999
-                                  << Codes({32, 106, 105, 105, 106, 106, 106, 105, 105, 105, 105,
-                                            106, 106, 106, 106, 106, 106, 106});
+                                  << Codes({32, 106, 105, 105, 106, 106, 106, 105, 105, 105, 105, 106, 106, 106, 106,
+                                            106, 106, 106});
     QTest::newRow("perif 79999") << kPerif << 79999 << Codes({32, 32, 40, 51, 58, 51, 54, 55, 41});
     QTest::newRow("maya script 79999") << kMayaScript << 79999 << Codes({32, 160, 170, 170, 170});
     QTest::newRow("oksidilogi 79999") << kOksidilogi << 79999

@@ -1,5 +1,5 @@
-#include "support/glyph_testing.h"
 #include "numerals/primitives.h"
+#include "support/glyph_testing.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ private slots:
 void TestPrimitives::convertInteger_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");  // looked at when the text converts, and for one character
+    QTest::addColumn<int>("value"); // looked at when the text converts, and for one character
     QTest::addColumn<bool>("ok");
 
     QTest::newRow("zero") << "0" << 0 << true;

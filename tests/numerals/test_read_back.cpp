@@ -1,9 +1,9 @@
 // Reads every number's text back by the values of its signs: whatever the
 // rules do, the signs of a row must add up to the number they were built for.
-#include "support/glyph_testing.h"
 #include "numerals/additive.h"
 #include "numerals/ciphered.h"
 #include "numerals/positional.h"
+#include "support/glyph_testing.h"
 
 #include <QTest>
 
@@ -19,7 +19,7 @@ struct SignValues {
     std::map<char16_t, int> value = {};
     std::map<char16_t, int> placeAfter = {}; // multiplies the sign before it; alone it counts once
     std::map<char16_t, int> markBefore = {}; // multiplies the sign after it
-    char16_t groupMark = 0;             // the signs on one side of it count groupFactor times
+    char16_t groupMark = 0;                  // the signs on one side of it count groupFactor times
     int groupFactor = 1;
     bool groupOnLeft = false;
 };
@@ -84,14 +84,24 @@ SignValues AncientGreek()
 
 SignValues Attic()
 {
-    return {.value = {{120, 1}, {218, 5}, {122, 10}, {219, 50}, {124, 100}, {220, 500}, {125, 1000},
-                      {221, 5000}, {126, 10000}, {222, 50000}}};
+    return {.value = {{120, 1},
+                      {218, 5},
+                      {122, 10},
+                      {219, 50},
+                      {124, 100},
+                      {220, 500},
+                      {125, 1000},
+                      {221, 5000},
+                      {126, 10000},
+                      {222, 50000}}};
 }
 
 SignValues HungarianRunes()
 {
     return {.value = {{122, 1}, {123, 5}, {124, 10}, {125, 50}, {126, 100}},
-            .groupMark = 160, .groupFactor = 1000, .groupOnLeft = true};
+            .groupMark = 160,
+            .groupFactor = 1000,
+            .groupOnLeft = true};
 }
 
 SignValues Amharic()
@@ -190,7 +200,7 @@ std::optional<int> Decode(const PlaceValues &places, std::u16string_view text)
     return value;
 }
 
-template <typename Values>
+template<typename Values>
 void CheckEveryNumber(Converter convert, const Values &values)
 {
     for (int n = 0; n <= numerals::kLargestNumber; ++n) {

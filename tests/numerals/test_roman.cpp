@@ -20,16 +20,48 @@ void TestRoman::romanNumeral_data()
     QTest::addColumn<QString>("roman");
 
     const QList<std::pair<int, const char *>> cases{
-        {0, ""},        {1, "I"},          {4, "IV"},          {5, "V"},           {8, "VIII"},
-        {9, "IX"},      {10, "X"},         {14, "XIV"},        {19, "XIX"},        {40, "XL"},
-        {49, "XLIX"},   {90, "XC"},        {99, "XCIX"},       {400, "CD"},        {444, "CDXLIV"},
-        {900, "CM"},    {999, "CMXCIX"},   {1000, "M"},        {1984, "MCMLXXXIV"}, {3999, "MMMCMXCIX"},
-        {4000, "MMMM"}, {4444, "MMMMCDXLIV"}, {4999, "MMMMCMXCIX"}, {5000, "V'M"}, {5001, "V'MI"},
-        {5999, "V'MCMXCIX"}, {6000, "VI'M"}, {9000, "IX'M"}, {9999, "IX'MCMXCIX"}, {10000, "X'M"},
-        {12345, "XII'MCCCXLV"}, {15000, "XV'M"}, {40000, "XL'M"}, {45292, "XLV'MCCXCII"},
-        {49999, "XLIX'MCMXCIX"}, {50000, "L'M"}, {79999, "LXXIX'MCMXCIX"},
+        {0, ""},
+        {1, "I"},
+        {4, "IV"},
+        {5, "V"},
+        {8, "VIII"},
+        {9, "IX"},
+        {10, "X"},
+        {14, "XIV"},
+        {19, "XIX"},
+        {40, "XL"},
+        {49, "XLIX"},
+        {90, "XC"},
+        {99, "XCIX"},
+        {400, "CD"},
+        {444, "CDXLIV"},
+        {900, "CM"},
+        {999, "CMXCIX"},
+        {1000, "M"},
+        {1984, "MCMLXXXIV"},
+        {3999, "MMMCMXCIX"},
+        {4000, "MMMM"},
+        {4444, "MMMMCDXLIV"},
+        {4999, "MMMMCMXCIX"},
+        {5000, "V'M"},
+        {5001, "V'MI"},
+        {5999, "V'MCMXCIX"},
+        {6000, "VI'M"},
+        {9000, "IX'M"},
+        {9999, "IX'MCMXCIX"},
+        {10000, "X'M"},
+        {12345, "XII'MCCCXLV"},
+        {15000, "XV'M"},
+        {40000, "XL'M"},
+        {45292, "XLV'MCCXCII"},
+        {49999, "XLIX'MCMXCIX"},
+        {50000, "L'M"},
+        {79999, "LXXIX'MCMXCIX"},
         // Outside the rows' range there is no numeral to write, whatever the int.
-        {-1, ""}, {80000, ""}, {std::numeric_limits<int>::min(), ""}, {std::numeric_limits<int>::max(), ""},
+        {-1, ""},
+        {80000, ""},
+        {std::numeric_limits<int>::min(), ""},
+        {std::numeric_limits<int>::max(), ""},
     };
     for (const auto &[n, roman] : cases)
         QTest::addRow("%d", n) << n << QString::fromLatin1(roman);
@@ -49,14 +81,22 @@ int ReadRoman(std::u16string_view roman)
 {
     const auto value = [](char16_t letter) {
         switch (letter) {
-        case u'I': return 1;
-        case u'V': return 5;
-        case u'X': return 10;
-        case u'L': return 50;
-        case u'C': return 100;
-        case u'D': return 500;
-        case u'M': return 1000;
-        default: return -100000;
+        case u'I':
+            return 1;
+        case u'V':
+            return 5;
+        case u'X':
+            return 10;
+        case u'L':
+            return 50;
+        case u'C':
+            return 100;
+        case u'D':
+            return 500;
+        case u'M':
+            return 1000;
+        default:
+            return -100000;
         }
     };
     int total = 0;

@@ -107,7 +107,7 @@ void TestImageStrip::unknownImageDrawsNoStrip()
 {
     Holder holder;
     QVERIFY(!DrawStrip(QSize(436, 38), {{"MA1", 1, 0}, {"ma11", 6, 0}, {"MA2", 20, 0}}, holder));
-    QCOMPARE(holder.loads, 1);  // the composition ends at the name not found
+    QCOMPARE(holder.loads, 1); // the composition ends at the name not found
 }
 
 QTEST_GUILESS_MAIN(TestImageStrip)

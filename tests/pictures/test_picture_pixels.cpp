@@ -36,8 +36,8 @@ std::pair<QImage, QImage> SheetShots()
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.png"));
         const QString second = dir.filePath(QStringLiteral("second.png"));
-        RunProbe({QJsonObject{{"type", QString::number(kNumber)}}, QJsonObject{{"shot", first}}, QJsonObject{{"tab", 2}},
-                  QJsonObject{{"shot", second}}},
+        RunProbe({QJsonObject{{"type", QString::number(kNumber)}}, QJsonObject{{"shot", first}},
+                  QJsonObject{{"tab", 2}}, QJsonObject{{"shot", second}}},
                  {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
         return std::pair(QImage(first).convertToFormat(QImage::Format_RGB32),
                          QImage(second).convertToFormat(QImage::Format_RGB32));
@@ -79,16 +79,18 @@ private slots:
 void TestPicturePixels::stripLandsAtItsOffset_data()
 {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QRect>("box");       // in the tab sheet
-    QTest::addColumn<QPoint>("offset");   // of the strip in the box
+    QTest::addColumn<QRect>("box");     // in the tab sheet
+    QTest::addColumn<QPoint>("offset"); // of the strip in the box
     QTest::addColumn<ImageList>("images");
 
     // Row k of a column begins 38 * (k - 1) down; the first sheet's columns
     // begin below its full-width row, and a value area begins 120 from the
     // row's left edge (548 for the right column).
     QTest::newRow("Korean") << 1 << QRect(668, 38 + 76, 436, 38) << QPoint(8, 3) << KoreanImages(kNumber);
-    QTest::newRow("Hieratic: centred on the box") << 2 << QRect(120, 380, 428, 38) << QPoint(8, 3) << HieraticImages(kNumber);
-    QTest::newRow("Assyrian: ASS5 cut at the bottom") << 1 << QRect(120, 38 + 152, 428, 38) << QPoint(8, 2) << AssyrianImages(kNumber);
+    QTest::newRow("Hieratic: centred on the box")
+        << 2 << QRect(120, 380, 428, 38) << QPoint(8, 3) << HieraticImages(kNumber);
+    QTest::newRow("Assyrian: ASS5 cut at the bottom")
+        << 1 << QRect(120, 38 + 152, 428, 38) << QPoint(8, 2) << AssyrianImages(kNumber);
     QTest::newRow("Maya") << 1 << QRect(668, 38 + 152, 436, 38) << QPoint(8, 8) << MayaImages(kNumber);
 }
 

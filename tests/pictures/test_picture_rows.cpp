@@ -18,10 +18,14 @@ enum class Row { Maya, Korean, Hieratic, Assyrian };
 StripLayout LayOut(Row row, int n)
 {
     switch (row) {
-    case Row::Maya: return LayOutMaya(n);
-    case Row::Korean: return LayOutKorean(n);
-    case Row::Hieratic: return LayOutHieratic(n);
-    case Row::Assyrian: return LayOutAssyrian(n);
+    case Row::Maya:
+        return LayOutMaya(n);
+    case Row::Korean:
+        return LayOutKorean(n);
+    case Row::Hieratic:
+        return LayOutHieratic(n);
+    case Row::Assyrian:
+        return LayOutAssyrian(n);
     }
     return StripLayout();
 }
@@ -147,7 +151,8 @@ void TestPictureRows::layout_data()
            "KOREA12 1, KOREA1 27, KOREA11 51, KOREA2 75, KOREA10 101, KOREA3 125, KOREA9 151, KOREA4 175", 201);
     korean("30000", 30000, "KOREA2 1, KOREA12 27", 53);
     korean("79999", 79999,
-           "KOREA6 1, KOREA12 25, KOREA8 51, KOREA11 77, KOREA8 101, KOREA10 127, KOREA8 151, KOREA9 177, KOREA8 201", 227);
+           "KOREA6 1, KOREA12 25, KOREA8 51, KOREA11 77, KOREA8 101, KOREA10 127, KOREA8 151, KOREA9 177, KOREA8 201",
+           227);
 
     const auto hieratic = [](const char *name, int n, const char *images, int end) {
         QTest::addRow("Hieratic %s", name) << Row::Hieratic << n << images << end;
@@ -202,7 +207,7 @@ void TestPictureRows::layout()
 void TestPictureRows::everyNumberFitsAndFindsItsImages_data()
 {
     QTest::addColumn<Row>("row");
-    QTest::addColumn<int>("limit");  // the running x no number may pass
+    QTest::addColumn<int>("limit"); // the running x no number may pass
 
     QTest::newRow("Maya") << Row::Maya << 114;
     QTest::newRow("Korean") << Row::Korean << 229;
@@ -220,7 +225,8 @@ void TestPictureRows::everyNumberFitsAndFindsItsImages()
     for (int n = 0; n <= 79999; ++n) {
         const StripLayout strip = LayOut(row, n);
         if (strip.ended() || strip.runningX() > limit)
-            QFAIL(qPrintable(QStringLiteral("%1: %2, ends at %3").arg(n).arg(Listed(strip.images(), true)).arg(strip.runningX())));
+            QFAIL(qPrintable(
+                QStringLiteral("%1: %2, ends at %3").arg(n).arg(Listed(strip.images(), true)).arg(strip.runningX())));
         for (const PlacedImage &image : strip.images()) {
             if (!resources.contains(QString::fromStdString(image.name)))
                 QFAIL(qPrintable(QStringLiteral("%1: no image %2").arg(n).arg(QString::fromStdString(image.name))));

@@ -64,18 +64,15 @@ void TestProbe::scripts_data()
     QTest::newRow("leading zeros show in the character rows")
         << QByteArray(R"([{"type": "007"}])")
         << QByteArray(R"({"ze1": "007", "l2": "VII", "rows": {"P6": [32, 58, 58, 65]}})");
-    QTest::newRow("spin up from 79998 twice")
-        << QByteArray(R"([{"type": "79998"}, {"spin": "up"}, {"spin": "up"}])")
-        << QByteArray(R"({"ze1": "79999", "l3": ""})");
-    QTest::newRow("spin down on empty")
-        << QByteArray(R"([{"type": ""}, {"spin": "down"}])")
-        << QByteArray(R"({"ze1": "0", "l2": ""})");
+    QTest::newRow("spin up from 79998 twice") << QByteArray(R"([{"type": "79998"}, {"spin": "up"}, {"spin": "up"}])")
+                                              << QByteArray(R"({"ze1": "79999", "l3": ""})");
+    QTest::newRow("spin down on empty") << QByteArray(R"([{"type": ""}, {"spin": "down"}])")
+                                        << QByteArray(R"({"ze1": "0", "l2": ""})");
     QTest::newRow("range message stays while sheet 2 is in front")
         << QByteArray(R"([{"tab": 2}, {"type": "80000"}])")
         << (R"({"tab": 2, "l3": ")" + kRangeMessage.toUtf8() + R"("})");
     QTest::newRow("bringing sheet 2 to the front empties the message")
-        << QByteArray(R"([{"type": "80000"}, {"tab": 2}])")
-        << QByteArray(R"({"tab": 2, "l3": ""})");
+        << QByteArray(R"([{"type": "80000"}, {"tab": 2}])") << QByteArray(R"({"tab": 2, "l3": ""})");
     QTest::newRow("bringing sheet 1 back shows it again")
         << QByteArray(R"([{"type": "80000"}, {"tab": 2}, {"tab": 1}])")
         << (R"({"tab": 1, "l3": ")" + kRangeMessage.toUtf8() + R"("})");
@@ -85,9 +82,7 @@ void TestProbe::scripts_data()
     QTest::newRow("a repaint on an empty box changes nothing")
         << QByteArray(R"([{"type": "5"}, {"type": ""}, {"repaint": "PB7"}])")
         << QByteArray(R"({"ze1": "", "l2": "V", "l3": ""})");
-    QTest::newRow("close")
-        << QByteArray(R"([{"close": true}])")
-        << QByteArray(R"({"closed": true})");
+    QTest::newRow("close") << QByteArray(R"([{"close": true}])") << QByteArray(R"({"closed": true})");
 }
 
 void TestProbe::scripts()
@@ -95,12 +90,14 @@ void TestProbe::scripts()
     QFETCH(QByteArray, actions);
     QFETCH(QByteArray, expected);
 
-    const QList<QJsonObject> states = RunProbe(Actions(actions), {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
+    const QList<QJsonObject> states
+        = RunProbe(Actions(actions), {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
     QCOMPARE(states.size(), Actions(actions).size() + 1);
     QString where;
     const QJsonObject want = QJsonDocument::fromJson(expected).object();
     QVERIFY2(Contains(states.last(), want, where),
-             qPrintable(where + QStringLiteral(" in ") + QString::fromUtf8(QJsonDocument(states.last()).toJson(QJsonDocument::Compact))));
+             qPrintable(where + QStringLiteral(" in ")
+                        + QString::fromUtf8(QJsonDocument(states.last()).toJson(QJsonDocument::Compact))));
 }
 
 void TestProbe::startUp()
@@ -124,15 +121,23 @@ void TestProbe::refusesMalformedActions()
 {
     // Each refused line gives an error line; the last line shows the window as it was.
     const QList<QByteArray> malformed{
-        R"({"repaint": "PB3"})",  R"({"repaint": "l2"})",    R"({"repaint": 7})",
-        R"({"close": false})",    R"({"type": 5})",          R"({"spin": "sideways"})",
-        R"({"tab": 3})",          R"({"tab": "2"})",         R"({"shot": "/nonexistent/dir/shot.png"})",
-        R"({"type": "1", "spin": "up"})", R"({"jump": 1})",  R"([1, 2])",
+        R"({"repaint": "PB3"})",
+        R"({"repaint": "l2"})",
+        R"({"repaint": 7})",
+        R"({"close": false})",
+        R"({"type": 5})",
+        R"({"spin": "sideways"})",
+        R"({"tab": 3})",
+        R"({"tab": "2"})",
+        R"({"shot": "/nonexistent/dir/shot.png"})",
+        R"({"type": "1", "spin": "up"})",
+        R"({"jump": 1})",
+        R"([1, 2])",
         "not json",
     };
     QList<QByteArray> lines{R"({"type": "1984"})"};
     lines += malformed;
-    lines += R"({"type": "1984"})";  // the same text again: the state after it is the state before
+    lines += R"({"type": "1984"})"; // the same text again: the state after it is the state before
 
     const QList<QJsonObject> states = RunProbeLines(lines, {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
     QCOMPARE(states.size(), lines.size() + 1);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral("blank");  // the box shows no drawing of its handler
+const QString kBlank = QStringLiteral("blank"); // the box shows no drawing of its handler
 
 // What a box shows in a state line: "blank", or "NAME x y" per image.
 QString Shown(const QJsonObject &state, const QString &box)
@@ -18,7 +18,10 @@ QString Shown(const QJsonObject &state, const QString &box)
     QStringList parts;
     for (const QJsonValue &image : pictures.toArray()) {
         const QJsonArray placed = image.toArray();
-        parts << QStringLiteral("%1 %2 %3").arg(placed.at(0).toString()).arg(placed.at(1).toInt()).arg(placed.at(2).toInt());
+        parts << QStringLiteral("%1 %2 %3")
+                     .arg(placed.at(0).toString())
+                     .arg(placed.at(1).toInt())
+                     .arg(placed.at(2).toInt());
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -39,7 +42,8 @@ QJsonObject Tab(int tab)
 }
 
 // 1984 in each row.
-const QString kKorean1984 = QStringLiteral("KOREA11 1 0, KOREA8 25 0, KOREA10 51 0, KOREA7 75 0, KOREA9 101 0, KOREA3 125 0");
+const QString kKorean1984
+    = QStringLiteral("KOREA11 1 0, KOREA8 25 0, KOREA10 51 0, KOREA7 75 0, KOREA9 101 0, KOREA3 125 0");
 const QString kHieratic1984 = QStringLiteral("H1000 1 4, H900 23 9, H80 67 7, H4 98 16");
 const QString kAssyrian1984 = QStringLiteral("ASS10 5 0, ASS10 18 0, ASS10 31 0, ASS3 44 0, ASS4 85 0");
 const QString kMaya1984 = QStringLiteral("MA5 1 0, MA9 13 0, MA4 32 0");
@@ -80,7 +84,7 @@ void TestProbePictures::startUp()
 
 void TestProbePictures::guard_data()
 {
-    QTest::addColumn<QList<QJsonObject>>("actions");  // after typing 1984
+    QTest::addColumn<QList<QJsonObject>>("actions"); // after typing 1984
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("l3");
     QTest::addColumn<QString>("korean");
@@ -93,37 +97,40 @@ void TestProbePictures::guard_data()
         << QList<QJsonObject>{} << "1984" << none << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
     QTest::newRow("emptying the box changes nothing")
         << QList{Type("")} << "" << none << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
-    QTest::newRow("repaints of an empty box are blank")
-        << QList{Type(""), Repaint("PB2"), Repaint("PB7")} << "" << none
-        << kBlank << kHieratic1984 << kAssyrian1984 << kBlank;
+    QTest::newRow("repaints of an empty box are blank") << QList{Type(""), Repaint("PB2"), Repaint("PB7")} << "" << none
+                                                        << kBlank << kHieratic1984 << kAssyrian1984 << kBlank;
     QTest::newRow("7 characters redraw only the Maya row")
-        << QList{Type("0000005")} << "0000005" << none
-        << kKorean1984 << kHieratic1984 << kAssyrian1984 << "MA0 1 0, MA0 27 0, MA5 53 0";
-    QTest::newRow("6 characters still draw")
-        << QList{Type("000005")} << "000005" << none
-        << "KOREA4 1 0" << "H5 1 11" << "ASS5 9 0" << "MA0 1 0, MA0 27 0, MA5 53 0";
+        << QList{Type("0000005")} << "0000005" << none << kKorean1984 << kHieratic1984 << kAssyrian1984
+        << "MA0 1 0, MA0 27 0, MA5 53 0";
+    QTest::newRow("6 characters still draw") << QList{Type("000005")} << "000005" << none << "KOREA4 1 0"
+                                             << "H5 1 11"
+                                             << "ASS5 9 0"
+                                             << "MA0 1 0, MA0 27 0, MA5 53 0";
     QTest::newRow("7 characters: a repaint blanks all but Maya")
-        << QList{Type("0000005"), Repaint("PB9"), Repaint("PB7"), Tab(2)} << "0000005" << none
-        << kKorean1984 << kBlank << kBlank << "MA0 1 0, MA0 27 0, MA5 53 0";
-    QTest::newRow("out of range keeps every picture")
-        << QList{Type("80000")} << "80000" << kRangeMessage << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
+        << QList{Type("0000005"), Repaint("PB9"), Repaint("PB7"), Tab(2)} << "0000005" << none << kKorean1984 << kBlank
+        << kBlank << "MA0 1 0, MA0 27 0, MA5 53 0";
+    QTest::newRow("out of range keeps every picture") << QList{Type("80000")} << "80000" << kRangeMessage << kKorean1984
+                                                      << kHieratic1984 << kAssyrian1984 << kMaya1984;
     QTest::newRow("negative keeps every picture")
         << QList{Type("-1")} << "-1" << kRangeMessage << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
     QTest::newRow("7 characters out of range: the message comes from the text refresh")
-        << QList{Type("1234567")} << "1234567" << kRangeMessage
-        << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
+        << QList{Type("1234567")} << "1234567" << kRangeMessage << kKorean1984 << kHieratic1984 << kAssyrian1984
+        << kMaya1984;
     QTest::newRow("out of range, second sheet: hieratic blank, no message")
         << QList{Type("80000"), Tab(2)} << "80000" << none << kKorean1984 << kBlank << kAssyrian1984 << kMaya1984;
     QTest::newRow("out of range, first sheet again: its rows blank, message back")
         << QList{Type("80000"), Tab(2), Tab(1)} << "80000" << kRangeMessage << kBlank << kBlank << kBlank << kBlank;
-    QTest::newRow("text that does not convert draws 0")
-        << QList{Type("12a")} << "0" << none << "" << "" << "ASS0 9 0" << "MA0 1 0, MA0 27 0, MA0 53 0";
+    QTest::newRow("text that does not convert draws 0") << QList{Type("12a")} << "0" << none << ""
+                                                        << ""
+                                                        << "ASS0 9 0"
+                                                        << "MA0 1 0, MA0 27 0, MA0 53 0";
     QTest::newRow("tab switches and repaints draw the number again")
-        << QList{Tab(2), Tab(1), Repaint("PB2"), Repaint("PB9"), Repaint("PB7"), Tab(2), Repaint("PB1")} << "1984" << none
-        << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
+        << QList{Tab(2), Tab(1), Repaint("PB2"), Repaint("PB9"), Repaint("PB7"), Tab(2), Repaint("PB1")} << "1984"
+        << none << kKorean1984 << kHieratic1984 << kAssyrian1984 << kMaya1984;
     QTest::newRow("spin up from the largest number draws it")
         << QList{Type("79998"), QJsonObject{{"spin", "up"}}} << "79999" << none
-        << "KOREA6 1 0, KOREA12 25 0, KOREA8 51 0, KOREA11 77 0, KOREA8 101 0, KOREA10 127 0, KOREA8 151 0, KOREA9 177 0, KOREA8 201 0"
+        << "KOREA6 1 0, KOREA12 25 0, KOREA8 51 0, KOREA11 77 0, KOREA8 101 0, KOREA10 127 0, KOREA8 151 0, KOREA9 177 "
+           "0, KOREA8 201 0"
         << "H7 1 13, H10000 26 4, H9000 57 2, H900 91 9, H90 135 10, H9 166 7"
         << "ASS10 1 0, ASS10 14 0, ASS2 27 0, ASS10 56 0, ASS3 69 0, ASS10 110 0, ASS9 123 0"
         << "MA1 1 0, MA10 8 0, MA2 26 0, MA3 39 0, MA9 52 0, MA10 65 0";
@@ -139,7 +146,8 @@ void TestProbePictures::guard()
     QFETCH(QString, assyrian);
     QFETCH(QString, maya);
 
-    const QList<QJsonObject> states = RunProbe(QList{Type("1984")} + actions, {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
+    const QList<QJsonObject> states
+        = RunProbe(QList{Type("1984")} + actions, {QStringLiteral("--date"), QStringLiteral("2024-01-01")});
     QCOMPARE(states.size(), actions.size() + 2);
     const QJsonObject &last = states.last();
     QCOMPARE(last.value("ze1").toString(), box);

@@ -81,10 +81,14 @@ void TestNumeralFonts::facts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Selko08") << "selko08" << "Selko08";
-    QTest::newRow("Selko08b") << "SELKO08B" << "Selko08b";
-    QTest::newRow("Selko08c") << "selko08c" << "Selko08c";
-    QTest::newRow("Selko08d") << "Selko08D" << "Selko08d";
+    QTest::newRow("Selko08") << "selko08"
+                             << "Selko08";
+    QTest::newRow("Selko08b") << "SELKO08B"
+                              << "Selko08b";
+    QTest::newRow("Selko08c") << "selko08c"
+                              << "Selko08c";
+    QTest::newRow("Selko08d") << "Selko08D"
+                              << "Selko08d";
 }
 
 void TestNumeralFonts::facts()
@@ -118,7 +122,8 @@ void TestNumeralFonts::everyCodeHasItsGlyph()
         const quint32 glyph = GlyphOf(font, code);
         QVERIFY2(glyph != 0, qPrintable(QStringLiteral("code %1 is not mapped").arg(int(code))));
         if (code != u' ')
-            QVERIFY2(!font.pathForGlyph(glyph).isEmpty(), qPrintable(QStringLiteral("code %1 has no outline").arg(int(code))));
+            QVERIFY2(!font.pathForGlyph(glyph).isEmpty(),
+                     qPrintable(QStringLiteral("code %1 has no outline").arg(int(code))));
     }
 }
 
@@ -139,8 +144,8 @@ void TestNumeralFonts::registration_data()
     QTest::addColumn<QStringList>("registered");
 
     QTest::newRow("none installed") << QStringList{} << QStringList{"Selko08", "Selko08b", "Selko08c", "Selko08d"};
-    QTest::newRow("one installed, other case") << QStringList{"DejaVu Sans", "SELKO08c"}
-                                               << QStringList{"Selko08", "Selko08b", "Selko08d"};
+    QTest::newRow("one installed, other case")
+        << QStringList{"DejaVu Sans", "SELKO08c"} << QStringList{"Selko08", "Selko08b", "Selko08d"};
     QTest::newRow("all installed") << QStringList{"selko08", "selko08b", "selko08c", "selko08d"} << QStringList{};
 }
 
@@ -155,7 +160,8 @@ void TestNumeralFonts::registration()
     QList<int> handles;
     for (const resources::FontSlot &slot : fonts.Slots()) {
         if (slot.registered) {
-            QCOMPARE(QFontDatabase::applicationFontFamilies(slot.handle), QStringList{QString::fromLatin1(slot.family)});
+            QCOMPARE(QFontDatabase::applicationFontFamilies(slot.handle),
+                     QStringList{QString::fromLatin1(slot.family)});
             handles << slot.handle;
         }
     }

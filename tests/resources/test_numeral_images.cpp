@@ -58,7 +58,7 @@ void TestNumeralImages::facts_data()
 
     QFile table(QStringLiteral(XANTIRA_SOURCE_DIR "/resources/images/images.tsv"));
     QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
-    table.readLine();  // the header
+    table.readLine(); // the header
     while (!table.atEnd()) {
         const QList<QByteArray> fields = table.readLine().trimmed().split('\t');
         if (fields.size() != 6)
@@ -67,7 +67,8 @@ void TestNumeralImages::facts_data()
         for (int zoom : {1, 2}) {
             const QString folder = zoom == 1 ? QStringLiteral("images") : QStringLiteral("images/%1x").arg(zoom);
             QTest::addRow("%s/%s", qPrintable(folder), fields[0].constData())
-                << folder << QString::fromLatin1(fields[0]) << size * zoom << fields[3].toInt() << fields[4] << (fields[5] == "1");
+                << folder << QString::fromLatin1(fields[0]) << size * zoom << fields[3].toInt() << fields[4]
+                << (fields[5] == "1");
         }
     }
 }

@@ -15,8 +15,7 @@ void Settle()
 
 StartedWindow::StartedWindow(QDate today)
     : StartedWindow(Tquelt::DateSource([today] { return today; }))
-{
-}
+{ }
 
 StartedWindow::StartedWindow(Tquelt::DateSource today)
     : window((UseWindowFontForApplication(), std::make_unique<Tquelt>(std::move(today))))

@@ -176,8 +176,8 @@ int main(int argc, char *argv[])
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         const QJsonDocument action = QJsonDocument::fromJson(QByteArray::fromStdString(line));
-        const QString error = action.isObject() ? Perform(started, action.object(), closed)
-                                                : QStringLiteral("not a JSON object");
+        const QString error
+            = action.isObject() ? Perform(started, action.object(), closed) : QStringLiteral("not a JSON object");
         if (!error.isEmpty()) {
             Print(QJsonObject{{"error", error}, {"action", QString::fromStdString(line)}});
             continue;
