@@ -59,6 +59,21 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     connect(m_sheets, &NumeralSheets::pictureRowPaint, this, &Tquelt::paintRow);
 
     m_inputBar = new InputBar(this);
+    wireInput();
+    addSheetKeys();
+    addWindowActions();
+    makeRowsReadable();
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_inputBar->input()->setFocus();
+}
+
+Tquelt::~Tquelt() = default;
+
+// The box, its spin button and its keys step through the spin handlers.
+void Tquelt::wireInput()
+{
     connect(m_sheets, &NumeralSheets::numeralFontUnavailable, this, [this] {
         m_inputBar->showNotice(QStringLiteral("Шрифты цифр не удалось загрузить: их ряды оставлены пустыми"));
     });
@@ -69,8 +84,12 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     connect(m_inputBar, &InputBar::stepDown, this, &Tquelt::SpinButton1DownClick);
     connect(m_inputBar, &InputBar::pageUp, this, [this] { stepBy(+numerals::kPageStep); });
     connect(m_inputBar, &InputBar::pageDown, this, [this] { stepBy(-numerals::kPageStep); });
-    addSheetKeys();
+}
 
+// Esc closes; copying every row and reading a numeral back have their keys,
+// sit in the sheets' context menu, and text dropped on the window is read.
+void Tquelt::addWindowActions()
+{
     QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &Tquelt::schl1Click);
     m_copyAll
@@ -82,19 +101,17 @@ Tquelt::Tquelt(DateSource today, QWidget *parent)
     m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_sheets->addActions({m_copyAll, m_readClipboard});
     setAcceptDrops(true);
+}
 
+// Every row as text: its context menu, its tooltip and what a screen reader hears.
+void Tquelt::makeRowsReadable()
+{
     m_readings = std::make_unique<ShownReadings>(*m_sheets);
     m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
     connect(m_sheets, &NumeralSheets::rowMenuRequested, this, &Tquelt::showRowMenu);
     for (const RowSpec &row : app::Rows())
         MakeRowAccessible(m_sheets->valueControl(row), row, *m_readings);
-
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    m_inputBar->input()->setFocus();
 }
-
-Tquelt::~Tquelt() = default;
 
 // Keys that bring a sheet to the front as a click on its tab does: the next
 // or the previous one, going round, or a sheet by its number.

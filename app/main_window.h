@@ -65,7 +65,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void wireInput();
     void addSheetKeys();
+    void addWindowActions();
+    void makeRowsReadable();
     void paintRow(const app::RowSpec &row);
     void paintPictureRow(const app::RowSpec &row);
     void drawPicture(const app::RowSpec &row, int n);
