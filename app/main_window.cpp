@@ -33,6 +33,12 @@ namespace {
 
 const QDate kDayZero(1899, 12, 30);
 
+// The characters of a text of the box, without a copy; valid while text lives.
+std::u16string_view View(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
 const RowSpec &Row(const char *control)
 {
     const RowSpec *row = app::FindRow(control);
@@ -298,7 +304,8 @@ void Tquelt::paintRow(const RowSpec &row)
 void Tquelt::paintPictureRow(const RowSpec &row)
 {
     m_inputBar->setMessage({});
-    const numerals::InputVerdict verdict = numerals::CheckPictureInput(m_inputBar->text().toStdU16String());
+    const QString text = m_inputBar->text();
+    const numerals::InputVerdict verdict = numerals::CheckPictureInput(View(text));
     if (verdict.action == InputAction::OutOfRange && row.reportsRange)
         showRangeMessage();
     if (verdict.action == InputAction::Draw)
@@ -308,26 +315,29 @@ void Tquelt::paintPictureRow(const RowSpec &row)
 void Tquelt::PaintBox11Paint()
 {
     m_inputBar->setMessage({});
-    numerals::InputVerdict verdict = numerals::CheckTextInput(m_inputBar->text().toStdU16String());
+    // Read once and shared: the check and every converter take the
+    // characters or the value they need from the same reading.
+    QString text = m_inputBar->text();
+    numerals::BoxText box(View(text));
+    numerals::InputVerdict verdict = numerals::CheckTextInput(box);
     if (verdict.action == InputAction::ResetToZero) {
         m_inputBar->writeText(QStringLiteral("0")); // runs a whole nested cycle on "0"
-        verdict = numerals::CheckTextInput(m_inputBar->text().toStdU16String());
+        text = m_inputBar->text();
+        box = numerals::BoxText(View(text));
+        verdict = numerals::CheckTextInput(box);
     }
     if (verdict.action == InputAction::OutOfRange)
         showRangeMessage();
     if (verdict.action != InputAction::Draw)
         return;
 
-    // Read once and shared: each converter takes the characters or the value it needs.
-    const std::u16string raw = m_inputBar->text().toStdU16String();
-    const numerals::BoxText box(raw);
     for (const RowSpec &row : app::TextRefreshRows()) {
         if (row.kind == app::RowKind::PaintBox)
             drawPicture(row, verdict.value);
         else
             m_sheets->showText(row, row.convert(box));
     }
-    m_readings->textRowsDrawn(raw, verdict.value);
+    m_readings->textRowsDrawn(std::u16string(box.raw), verdict.value);
 }
 
 void Tquelt::drawPicture(const RowSpec &row, int n)

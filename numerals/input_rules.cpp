@@ -24,14 +24,13 @@ InputVerdict CheckPictureInput(std::u16string_view text)
     return RangeVerdict(ReadNumber(text));
 }
 
-InputVerdict CheckTextInput(std::u16string_view text)
+InputVerdict CheckTextInput(const BoxText &box)
 {
-    if (text.empty())
+    if (box.raw.empty())
         return {};
-    const Conversion conversion = ConvertInteger(text);
-    if (!conversion.ok)
+    if (!box.conversion.ok)
         return {InputAction::ResetToZero, 0};
-    return RangeVerdict(conversion.value);
+    return RangeVerdict(box.conversion.value);
 }
 
 std::int32_t SteppedValue(std::u16string_view text, int step)

@@ -3,6 +3,8 @@
 // range message is shown. Also the steps of the spin button.
 #pragma once
 
+#include "numerals/primitives.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +31,9 @@ struct InputVerdict {
 InputVerdict CheckPictureInput(std::u16string_view text);
 
 // The text refresh stops only at an empty text, has no length limit, and has
-// a text that does not convert replaced by "0".
-InputVerdict CheckTextInput(std::u16string_view text);
+// a text that does not convert replaced by "0". It takes the box's text as
+// read once for the converters.
+InputVerdict CheckTextInput(const BoxText &box);
 
 // The number that a step of the spin button writes into the box: the box's
 // value plus step in 32-bit two's-complement arithmetic, clamped only at the
