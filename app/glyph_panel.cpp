@@ -26,6 +26,12 @@ constexpr qreal kBoldStrokePerPixel = 1.0 / 24;
 class RawFontCache
 {
 public:
+    RawFontCache()
+    {
+        // Fonts added or removed while the program runs can change what a family resolves to.
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] { clear(); });
+    }
+
     QRawFont fontFor(const QFont &font)
     {
         const Key key{font.family(), font.bold(), font.pixelSize()};
@@ -88,10 +94,7 @@ GlyphPanel::GlyphPanel(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Fonts added or removed while the program runs can change what a family resolves to.
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
-        Fonts().clear();
-        forgetFont();
-    });
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &GlyphPanel::forgetFont);
 }
 
 void GlyphPanel::setGlyphText(numerals::GlyphText text)
