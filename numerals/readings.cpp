@@ -282,22 +282,22 @@ void AppendUtf8(std::string &text, char32_t c)
     }
 }
 
+std::array<SexagesimalPlace, 3> SexagesimalPlaces(int n)
+{
+    return {{{n / 3600, 3600, false}, {n % 3600 / 60, 60, n >= 60}, {n % 60, 1, true}}};
+}
+
 std::vector<SignGroup> AssyrianGroups(int n)
 {
-    const std::array digits{n / 3600, n % 3600 / 60, n % 60};
-    constexpr std::array places{3600, 60, 1};
-    // A group whose units are 0 writes the zero sign: the last always, the
-    // middle one when there is a place of sixties, the first never.
-    const std::array writesZero{false, n >= 60, true};
     std::vector<SignGroup> groups;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
+    for (const SexagesimalPlace &place : SexagesimalPlaces(n)) {
         std::string signs;
-        if (const int tens = digits[i] / 10; tens > 0)
+        if (const int tens = place.digit / 10; tens > 0)
             AppendUtf8(signs, kCuneiformTens[std::size_t(tens)]);
-        if (const int units = digits[i] % 10; units > 0 || writesZero[i])
+        if (const int units = place.digit % 10; units > 0 || place.writesZero)
             AppendUtf8(signs, kCuneiformUnits[std::size_t(units)]);
         if (!signs.empty())
-            groups.push_back({signs, digits[i], places[i]});
+            groups.push_back({signs, place.digit, place.worth});
     }
     return groups;
 }

@@ -4,6 +4,7 @@
 
 #include "numerals/primitives.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,17 @@ Reading ReadPicture(std::string_view id, int n);
 // worth 7200, 360, 20 and 1, the second lowest wrapping at 18, above 7200 as
 // many places of 20 as needed; at least three places.
 std::vector<int> LongCountDigits(int n);
+
+// The three places of n counted in sixties, worth 3600, 60 and 1, highest
+// first, and whether each writes its units when they are 0 (as the zero
+// sign): never the first, the middle one when n has a place of sixties, and
+// always the last.
+struct SexagesimalPlace {
+    int digit = 0; // 0 to 59; the first place may go higher
+    int worth = 1;
+    bool writesZero = false;
+};
+std::array<SexagesimalPlace, 3> SexagesimalPlaces(int n);
 
 // A place of the Assyrian picture that shows signs, highest first: its
 // cuneiform signs, its digit (0 to 59) and the worth of its place.

@@ -81,20 +81,15 @@ StripLayout LayOutHieratic(int n)
 StripLayout LayOutAssyrian(int n)
 {
     constexpr int kGroupGap = 4;
-    const int whole = n;
-    const std::array groups{n / 3600, n % 3600 / 60, n % 60};
-    // Whether a group whose units digit is 0 still writes it, as the zero
-    // sign: never the first, the middle one when the number has a 60s place,
-    // and always the last.
-    const std::array writesZero{false, whole >= 60, true};
-
+    const auto places = numerals::SexagesimalPlaces(n);
     StripLayout strip;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const numerals::SexagesimalPlace &place = places[i];
         if (i > 0)
             strip.skip(kGroupGap);
-        for (int tens = groups[i] / 10; tens > 0; --tens)
+        for (int tens = place.digit / 10; tens > 0; --tens)
             strip.append("ass10");
-        if (const int units = groups[i] % 10; units >= 1 || writesZero[i])
+        if (const int units = place.digit % 10; units >= 1 || place.writesZero)
             strip.append(ImageName("ass", units));
     }
     return strip;
