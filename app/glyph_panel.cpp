@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -17,9 +16,17 @@ namespace {
 // the panel costs only the slices that can be seen.
 constexpr qsizetype kSlice = 64;
 
-// Outlines thickened by this share of the pixel size look as bold as the
-// faces the font engine thickens itself.
-constexpr qreal kBoldStrokePerPixel = 1.0 / 24;
+// The program's data has regular faces only. A bold one is drawn as the font
+// engine makes it, the strokes grown by this share of the pixel size: here
+// by drawing the regular face again, moved right, up and both by as much.
+constexpr qreal kBoldGrowthPerPixel = 1.0 / 24;
+
+QList<QPointF> BoldOffsets(const QRawFont &font)
+{
+    // Whole pixels keep the glyphs on the positions already rasterised.
+    const qreal growth = qMax(1, qRound(font.pixelSize() * kBoldGrowthPerPixel));
+    return {{0, 0}, {growth, 0}, {0, -growth}, {growth, -growth}};
+}
 
 // A font engine is costly to find and make: one is made per family and
 // weight, and the other sizes are derived from it.
@@ -120,17 +127,27 @@ void GlyphPanel::forgetFont()
     update();
 }
 
+void GlyphPanel::setFromProgramData(bool fromData)
+{
+    if (fromData == m_fromProgramData)
+        return;
+    m_fromProgramData = fromData;
+    forgetFont();
+}
+
 void GlyphPanel::resolveFont()
 {
     m_resolved = true;
     m_syntheticBold = false;
     const QFont wanted = font();
-    m_rawFont = Fonts().fontFor(wanted);
-    if (!resources::IsEmbeddedFamily(wanted.family()) || Fonts().hasFamily(wanted.family()))
+    // A numeral family the system provided may be gone by now: another
+    // family would show the private codes as letters of its own.
+    const bool byName = !m_fromProgramData
+        && (!resources::IsEmbeddedFamily(wanted.family()) || Fonts().hasFamily(wanted.family()));
+    if (byName) {
+        m_rawFont = Fonts().fontFor(wanted);
         return;
-
-    // The family is not available by name: another family would show the
-    // private codes as letters of its own.
+    }
     m_rawFont = resources::EmbeddedRawFont(wanted.family(), wanted.pixelSize());
     m_syntheticBold = wanted.bold();
     if (!m_rawFont.isValid())
@@ -146,10 +163,8 @@ void GlyphPanel::paintEvent(QPaintEvent *)
     if (!m_rawFont.isValid())
         return;
 
-    const qreal boldStroke = m_syntheticBold ? m_rawFont.pixelSize() * kBoldStrokePerPixel : 0;
-    painter.setPen(QPen(app::layout::kNumeralColour, boldStroke));
-    painter.setBrush(app::layout::kNumeralColour);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(app::layout::kNumeralColour);
+    const QList<QPointF> offsets = m_syntheticBold ? BoldOffsets(m_rawFont) : QList<QPointF>{{0, 0}};
     const qreal baseline = (height() - m_rawFont.ascent() - m_rawFont.descent()) / 2 + m_rawFont.ascent();
     QPointF pen(0, baseline);
     const QStringView codes(m_text.data(), qsizetype(m_text.size()));
@@ -162,19 +177,11 @@ void GlyphPanel::paintEvent(QPaintEvent *)
             positions.append(pen);
             pen.rx() += advance.x();
         }
-        if (m_syntheticBold) {
-            for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                QPainterPath outline = m_rawFont.pathForGlyph(glyphs[i]).translated(
-                    positions[i] + QPointF(boldStroke / 2, -boldStroke / 2));
-                outline.setFillRule(Qt::WindingFill); // as the font engine fills overlapping contours
-                painter.drawPath(outline);
-            }
-            continue;
-        }
         QGlyphRun run;
         run.setRawFont(m_rawFont);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        painter.drawGlyphRun(QPointF(0, 0), run);
+        for (const QPointF &offset : offsets)
+            painter.drawGlyphRun(offset, run);
     }
 }

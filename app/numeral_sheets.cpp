@@ -199,12 +199,19 @@ void NumeralSheets::applyRowFonts(const QStringList &installedFamilies)
     for (const RowSpec &row : app::Rows()) {
         if (row.kind != RowKind::Panel)
             continue;
-        QWidget *panel = valueControl(row);
+        auto *panel = static_cast<GlyphPanel *>(valueControl(row));
         QFont font = panel->font();
+        const QString family = QString::fromLatin1(row.font.family);
+        const bool ownFamily = resources::IsEmbeddedFamily(family);
         // A numeral family keeps its name even when it is missing: the panel
         // then draws from the program's own data instead of another family.
-        const QString family = QString::fromLatin1(row.font.family);
-        font.setFamily(resources::IsEmbeddedFamily(family) ? family : SystemFamily(family, installedFamilies));
+        font.setFamily(ownFamily ? family : SystemFamily(family, installedFamilies));
+        if (ownFamily) {
+            // The numerals are drawn as designed: the automatic hinter would
+            // bend their strokes to the pixel grid, and it is slow.
+            font.setHintingPreference(QFont::PreferNoHinting);
+        }
         panel->setFont(font);
+        panel->setFromProgramData(ownFamily && !installedFamilies.contains(family, Qt::CaseInsensitive));
     }
 }

@@ -37,22 +37,31 @@ bool IsEmbeddedFamily(QStringView family)
 
 QRawFont EmbeddedRawFont(QStringView family, int pixelSize)
 {
+    // Loading the data makes a font engine, which is costly: one is loaded
+    // per family, and the other sizes are derived from it.
     static QHash<std::pair<QString, int>, QRawFont> loaded;
     const FontSlot *slot = SlotOf(family);
     if (!slot)
         return {};
-    const std::pair key(QString::fromLatin1(slot->family), pixelSize);
-    if (const auto found = loaded.constFind(key); found != loaded.cend())
+    const QString name = QString::fromLatin1(slot->family);
+    if (const auto found = loaded.constFind({name, pixelSize}); found != loaded.cend())
         return *found;
 
-    QRawFont font;
-    QFile file(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
-    if (file.open(QIODevice::ReadOnly))
-        font.loadFromData(file.readAll(), pixelSize, QFont::PreferDefaultHinting);
-    if (!font.isValid())
-        qCWarning(lcResources) << "cannot load the embedded font" << key.first << "for drawing";
-    loaded.insert(key, font);
-    return font;
+    auto base = loaded.find({name, 0});
+    if (base == loaded.end()) {
+        QRawFont font;
+        QFile file(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
+        if (file.open(QIODevice::ReadOnly))
+            font.loadFromData(file.readAll(), pixelSize, QFont::PreferNoHinting);
+        if (!font.isValid())
+            qCWarning(lcResources) << "cannot load the embedded font" << name << "for drawing";
+        base = loaded.insert({name, 0}, font);
+    }
+    QRawFont sized = *base;
+    if (sized.isValid())
+        sized.setPixelSize(pixelSize);
+    loaded.insert({name, pixelSize}, sized);
+    return sized;
 }
 
 void NumeralFonts::RegisterMissing(const QStringList &installedFamilies)

@@ -6,6 +6,7 @@
 
 #include "app/glyph_panel.h"
 #include "app/row_table.h"
+#include "resources/numeral_fonts.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -44,7 +45,8 @@ private slots:
     void digitsLookDifferent();
     void morseDotAndDash();
     void longTextIsCut();
-    void drawsFromEmbeddedDataWhenFamilyIsMissing();
+    void programDataDrawsAsTheRegisteredFamily();
+    void rowsStayRightWhenTheFamiliesAreMissing();
 };
 
 void TestRowRendering::everyCodeDrawsInk_data()
@@ -125,26 +127,50 @@ double DifferingShare(const QImage &a, const QImage &b)
     return double(differing) / (a.width() * a.height());
 }
 
-void TestRowRendering::drawsFromEmbeddedDataWhenFamilyIsMissing()
+// The same picture of a row. The font engine makes the bold faces by growing
+// the outlines, the panel from the program's data by drawing the regular
+// face again: the antialiased edges of their thin strokes may differ, nothing else.
+bool LooksAlike(const app::RowSpec &row, const QImage &a, const QImage &b)
+{
+    const double allowed = row.font.bold ? 0.08 : 0.0;
+    return a.size() == b.size() && DifferingShare(a, b) <= allowed;
+}
+
+// The rows drawn in the program's numeral families, with their pictures now.
+QList<std::pair<const app::RowSpec *, QImage>> NumeralPanels(const StartedWindow &started)
+{
+    QList<std::pair<const app::RowSpec *, QImage>> panels;
+    for (const app::RowSpec &row : app::Rows()) {
+        if (row.kind == app::RowKind::Panel && resources::IsEmbeddedFamily(QString::fromLatin1(row.font.family)))
+            panels.append({&row, started.child(QString::fromLatin1(row.control))->grab().toImage()});
+    }
+    return panels;
+}
+
+void TestRowRendering::programDataDrawsAsTheRegisteredFamily()
 {
     StartedWindow started;
     started.type(QStringLiteral("24686"));
-    QList<std::pair<const app::RowSpec *, QImage>> registered;
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind == app::RowKind::Panel)
-            registered.append({&row, started.child(QString::fromLatin1(row.control))->grab().toImage()});
+    for (const auto &[row, fromData] : NumeralPanels(started)) {
+        auto *panel = started.child<GlyphPanel>(QString::fromLatin1(row->control));
+        panel->setFromProgramData(false);
+        const QImage byName = panel->grab().toImage();
+        panel->setFromProgramData(true);
+        QVERIFY2(LooksAlike(*row, fromData, byName), row->control);
     }
+}
+
+void TestRowRendering::rowsStayRightWhenTheFamiliesAreMissing()
+{
+    StartedWindow started;
+    started.type(QStringLiteral("24686"));
+    const auto registered = NumeralPanels(started);
 
     // As where the platform refuses application fonts: the families are not there by name.
     QFontDatabase::removeAllApplicationFonts();
-    for (const auto &[row, expected] : registered) {
-        const QImage drawn = started.child(QString::fromLatin1(row->control))->grab().toImage();
-        QCOMPARE(drawn.size(), expected.size());
-        // Bold rows are thickened by the panel instead of the font engine: the
-        // antialiased edges of their thin strokes may differ, nothing else.
-        const double allowed = row->font.bold ? 0.08 : 0.0;
-        QVERIFY2(DifferingShare(drawn, expected) <= allowed, row->control);
-    }
+    for (const auto &[row, expected] : registered)
+        QVERIFY2(LooksAlike(*row, started.child(QString::fromLatin1(row->control))->grab().toImage(), expected),
+                 row->control);
 }
 
 QTEST_MAIN(TestRowRendering)

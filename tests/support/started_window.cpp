@@ -25,6 +25,12 @@ StartedWindow::StartedWindow(Tquelt::DateSource today)
     Settle();
 }
 
+StartedWindow::~StartedWindow()
+{
+    if (window)
+        window->close();
+}
+
 void StartedWindow::type(const QString &text) const
 {
     box()->selectAll();

@@ -19,6 +19,10 @@ void Settle();
 struct StartedWindow {
     explicit StartedWindow(QDate today = kTestDate);
     explicit StartedWindow(Tquelt::DateSource today);
+    // Closed as the user closes it, so that the next window starts as a new run would.
+    ~StartedWindow();
+    StartedWindow(const StartedWindow &) = delete;
+    StartedWindow &operator=(const StartedWindow &) = delete;
 
     template<typename Widget = QWidget>
     Widget *child(const QString &name) const
