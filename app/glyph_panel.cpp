@@ -104,12 +104,30 @@ GlyphPanel::GlyphPanel(QWidget *parent)
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &GlyphPanel::forgetFont);
 }
 
-void GlyphPanel::setGlyphText(numerals::GlyphText text)
+const numerals::GlyphText &GlyphPanel::glyphText() const
 {
-    if (text == m_text)
+    if (!m_whole)
+        return m_text;
+    if (!m_wholeText)
+        m_wholeText = m_whole();
+    return *m_wholeText;
+}
+
+void GlyphPanel::setGlyphText(numerals::GlyphText shown, WholeText whole)
+{
+    m_whole = std::move(whole);
+    m_wholeText.reset();
+    if (shown == m_text)
         return;
-    m_text = std::move(text);
+    m_text = std::move(shown);
     update();
+}
+
+std::size_t GlyphPanel::visibleCodes() const
+{
+    // Every sign of the numeral fonts advances the pen by a pixel or more,
+    // but for a mark of which a text holds only a few.
+    return std::size_t(width()) + kSlice;
 }
 
 void GlyphPanel::changeEvent(QEvent *event)

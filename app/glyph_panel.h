@@ -11,6 +11,9 @@
 #include <QRawFont>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class GlyphPanel : public QWidget
 {
     Q_OBJECT
@@ -18,9 +21,16 @@ class GlyphPanel : public QWidget
 public:
     explicit GlyphPanel(QWidget *parent = nullptr);
 
-    const numerals::GlyphText &glyphText() const { return m_text; }
-    // Replaces the text; nothing happens when it is the text already shown.
-    void setGlyphText(numerals::GlyphText text);
+    // Makes the whole of a text of which the panel was given only the start.
+    using WholeText = std::function<numerals::GlyphText()>;
+
+    // The whole text of the row, made when first asked for.
+    const numerals::GlyphText &glyphText() const;
+    // Replaces the text: all of it, or its start and the way to make all of
+    // it. Nothing is drawn again when the panel shows what it showed.
+    void setGlyphText(numerals::GlyphText shown, WholeText whole = {});
+    // How many codes from the start of a text the panel can show at most.
+    std::size_t visibleCodes() const;
 
     // The panel's family is one of the program's own numeral fonts that the
     // system does not provide: its glyphs are read from the program's data,
@@ -39,7 +49,9 @@ private:
     void resolveFont();
     void forgetFont();
 
-    numerals::GlyphText m_text;
+    numerals::GlyphText m_text; // what is drawn: the text, or its start
+    WholeText m_whole;
+    mutable std::optional<numerals::GlyphText> m_wholeText;
     QRawFont m_rawFont;
     bool m_resolved = false;
     bool m_fromProgramData = false;

@@ -331,11 +331,12 @@ void Tquelt::PaintBox11Paint()
     if (verdict.action != InputAction::Draw)
         return;
 
+    const auto kept = std::make_shared<const std::u16string>(box.raw);
     for (const RowSpec &row : app::TextRefreshRows()) {
         if (row.kind == app::RowKind::PaintBox)
             drawPicture(row, verdict.value);
         else
-            m_sheets->showText(row, row.convert(box));
+            m_sheets->showText(row, box, kept);
     }
     m_readings->textRowsDrawn(std::u16string(box.raw), verdict.value);
 }

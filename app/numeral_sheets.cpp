@@ -165,14 +165,23 @@ QWidget *NumeralSheets::buildValueControl(QWidget *strip, const RowSpec &row, co
     Q_UNREACHABLE();
 }
 
-void NumeralSheets::showText(const RowSpec &row, const numerals::GlyphText &text)
+void NumeralSheets::showText(const RowSpec &row, const numerals::BoxText &box,
+                             const std::shared_ptr<const std::u16string> &kept)
 {
     switch (row.kind) {
-    case RowKind::Panel:
-        static_cast<GlyphPanel *>(valueControl(row))->setGlyphText(text);
+    case RowKind::Panel: {
+        auto *panel = static_cast<GlyphPanel *>(valueControl(row));
+        const numerals::BoxText shown = box.shownAs(panel->visibleCodes());
+        numerals::GlyphText text = row.convert(shown);
+        if (text.size() < shown.shownCodes)
+            panel->setGlyphText(std::move(text)); // the converter did not stop: this is all of it
+        else
+            panel->setGlyphText(std::move(text),
+                                [convert = row.convert, kept] { return convert(numerals::BoxText(*kept)); });
         break;
+    }
     case RowKind::RomanLabel: {
-        const QString roman = QString::fromStdU16String(text);
+        const QString roman = QString::fromStdU16String(row.convert(box));
         if (m_romanLabel->text() != roman) {
             m_romanLabel->setText(roman);
             m_romanLabel->adjustSize();

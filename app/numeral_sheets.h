@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class GlyphPanel;
@@ -27,8 +29,12 @@ public:
     QWidget *valueControl(const app::RowSpec &row) const;
     PaintBox *paintBox(const app::RowSpec &row) const;
 
-    // Shows a text row's value; a row is only touched when its value changes.
-    void showText(const app::RowSpec &row, const numerals::GlyphText &text);
+    // Shows a text row's value for the box; a row is only touched when what
+    // it shows changes. A row that writes a sign for every character typed is
+    // converted only as far as it can be seen; its whole text is made from
+    // kept, the box's characters, when it is asked for.
+    void showText(const app::RowSpec &row, const numerals::BoxText &box,
+                  const std::shared_ptr<const std::u16string> &kept);
 
     // Gives each value panel its family from the row table, among the installed ones.
     void applyRowFonts(const QStringList &installedFamilies);

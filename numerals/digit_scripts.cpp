@@ -41,7 +41,7 @@ std::optional<int> DigitOf(char16_t c)
 GlyphText TwoRunDigits(const TwoRuns &runs, const BoxText &box)
 {
     GlyphText text(1, u' ');
-    for (char16_t c : box.raw) {
+    for (char16_t c : box.head()) {
         const auto digit = DigitOf(c);
         const bool first = digit && runs.firstRun[static_cast<std::size_t>(*digit)];
         text.push_back(Code(c + (first ? runs.firstShift : runs.secondShift)));
@@ -57,7 +57,8 @@ GlyphText GorwelionDigits(const BoxText &box)
     constexpr char16_t kClosing = 234;
     GlyphText text = Digits<223>(box);
     text.insert(text.begin() + 1, kOpening);
-    text.push_back(kClosing);
+    if (box.head().size() == box.raw.size())
+        text.push_back(kClosing);
     return text;
 }
 
@@ -76,8 +77,9 @@ GlyphText PostalBars(const BoxText &box)
     constexpr char16_t kBar = 106;
     constexpr char16_t kGap = 32;
     GlyphText text(1, u' ');
-    for (char16_t c : box.raw) {
-        if (const auto digit = DigitOf(c)) {
+    // Characters other than digits give no bars: the codes are counted instead.
+    for (std::size_t at = 0; at < box.raw.size() && text.size() < box.shownCodes; ++at) {
+        if (const auto digit = DigitOf(box.raw[at])) {
             for (char16_t mark : PostalBarPatterns[static_cast<std::size_t>(*digit)])
                 text.push_back(mark == u'1' ? kBar : kGap);
         }
@@ -88,7 +90,7 @@ GlyphText PostalBars(const BoxText &box)
 GlyphText MorseCode(const BoxText &box)
 {
     GlyphText text(1, u' ');
-    for (char16_t c : box.raw) {
+    for (char16_t c : box.head()) {
         if (const auto digit = DigitOf(c)) {
             for (char16_t sign : MorsePatterns[static_cast<std::size_t>(*digit)])
                 text.push_back(sign == u'.' ? kDot : kDash);

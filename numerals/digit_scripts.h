@@ -12,14 +12,14 @@ namespace numerals {
 template<int Offset>
 GlyphText Digits(const BoxText &box)
 {
-    return MapDigits(Offset, box.raw);
+    return MapDigits(Offset, box.head());
 }
 
 // As Digits, for a script read right to left.
 template<int Offset>
 GlyphText DigitsReversed(const BoxText &box)
 {
-    return MapDigitsReversed(Offset, box.raw);
+    return MapDigitsReversed(Offset, box.tail());
 }
 
 // Digits 223..232 between an opening sign 233 and a closing sign 234.

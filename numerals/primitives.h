@@ -3,6 +3,7 @@
 // from characters or values to runs of glyph codes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,8 +52,24 @@ struct BoxText {
     // The value as ReadNumber gives it: 0 when the text does not convert.
     std::int32_t value() const { return conversion.ok ? conversion.value : 0; }
 
+    // The same text, of which a row needs only the codes a panel can show.
+    BoxText shownAs(std::size_t codes) const
+    {
+        BoxText part = *this;
+        part.shownCodes = codes;
+        return part;
+    }
+    // The characters that give the first shownCodes signs of a row written
+    // from the first character on, or of one read from the last character back.
+    std::u16string_view head() const { return raw.substr(0, shownCodes); }
+    std::u16string_view tail() const { return raw.substr(raw.size() - std::min(raw.size(), shownCodes)); }
+
     std::u16string_view raw;
     Conversion conversion;
+    // A row that writes signs for every character typed may stop once it has
+    // this many codes: its text then begins as the whole text does and runs
+    // at least this far. With fewer codes in all, it is the whole text.
+    std::size_t shownCodes = std::u16string_view::npos;
 };
 
 // Builds a row's text from the accepted text of the input box.

@@ -3,6 +3,7 @@
 // explains, all following what the rows show rather than the box.
 #include "support/started_window.h"
 
+#include "app/glyph_panel.h"
 #include "app/row_table.h"
 #include "app/shown_readings.h"
 
@@ -20,6 +21,15 @@ namespace {
 const app::RowSpec &Row(const char *control)
 {
     return *app::FindRow(control);
+}
+
+// Pasted texts that the box accepts, a million characters long, that every
+// row writing a sign per character must follow to their last character.
+const std::u16string &LongText(const QString &kind)
+{
+    static const std::u16string zeros = std::u16string(1'000'000, u'0') + u"1";
+    static const std::u16string blanks = std::u16string(1'000'000, u' ') + u"7";
+    return kind == u"zeros" ? zeros : blanks;
 }
 
 QString Spoken(QObject *object, QAccessible::Text kind)
@@ -41,6 +51,9 @@ private slots:
     void screenReaderHearsRows();
     void tooltipTakesNumberApart();
     void contextMenuOnEveryRow();
+    void rowConvertedAsFarAsSeenBeginsItsWholeText_data();
+    void rowConvertedAsFarAsSeenBeginsItsWholeText();
+    void longTextShownAsItsStartKeptWhole();
 };
 
 void TestRowText::copiesWhatRowsShow_data()
@@ -129,4 +142,47 @@ void TestRowText::contextMenuOnEveryRow()
 }
 
 QTEST_MAIN(TestRowText)
+void TestRowText::rowConvertedAsFarAsSeenBeginsItsWholeText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("kind");
+    for (const app::RowSpec &row : app::Rows()) {
+        if (row.kind != app::RowKind::Panel)
+            continue;
+        for (const char *kind : {"zeros", "blanks"})
+            QTest::addRow("%s %s", row.control, kind) << QString::fromLatin1(row.control) << QString::fromLatin1(kind);
+    }
+}
+
+void TestRowText::rowConvertedAsFarAsSeenBeginsItsWholeText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, kind);
+    const app::RowSpec &row = Row(control.toLatin1().constData());
+    const numerals::BoxText box(LongText(kind));
+    constexpr std::size_t kShown = 300;
+    const numerals::GlyphText whole = row.convert(box);
+    const numerals::GlyphText start = row.convert(box.shownAs(kShown));
+    QVERIFY(whole.starts_with(start));
+    QVERIFY(start.size() >= std::min(kShown, whole.size()));
+}
+
+void TestRowText::longTextShownAsItsStartKeptWhole()
+{
+    StartedWindow started;
+    const std::u16string &typed = LongText(QStringLiteral("blanks"));
+    started.type(QString::fromStdU16String(typed));
+    Settle();
+    for (const app::RowSpec &row : app::Rows()) {
+        auto *panel = qobject_cast<GlyphPanel *>(started.window->valueControl(row));
+        if (!panel)
+            continue;
+        const numerals::GlyphText whole = row.convert(numerals::BoxText(typed));
+        QVERIFY2(panel->glyphText() == whole, row.control);
+        const QImage shown = panel->grab().toImage();
+        panel->setGlyphText(whole);
+        QVERIFY2(panel->grab().toImage() == shown, row.control);
+    }
+}
+
 #include "test_row_text.moc"
