@@ -214,15 +214,20 @@ def _place_dni(strokes, turn, cx, cy, half):
     outline = []
     for kind, data in strokes:
         if kind == "line":
-            part = polyline([(cx + x * half, cy + y * half) for x, y in data], STROKE * 0.9)
+            part = polyline([(cx + x * half, cy + y * half) for x, y in data], DNI_INNER_STROKE)
         else:
             ax, ay, r, a0, a1 = data
-            part = arc(cx + ax * half, cy + ay * half, r * half, a0, a1, STROKE * 0.9)
+            part = arc(cx + ax * half, cy + ay * half, r * half, a0, a1, DNI_INNER_STROKE)
         outline += rotate(part, turn, cx, cy) if turn else part
     return outline
 
 
 DNI_BOX = 1250
+DNI_WALL_STROKE = STROKE * 0.9
+# The strokes inside are a little lighter than the walls: where the "<" meets a
+# centre line at the left wall, thinner strokes part sooner, so 8 (the full centre
+# line) and 23 (its right half and a short upright) stay apart at the row's size.
+DNI_INNER_STROKE = STROKE * 0.8
 
 
 def dni(d):
@@ -231,7 +236,7 @@ def dni(d):
     box, cx, cy = DNI_BOX, DNI_BOX / 2, 650
     half = box / 2
     bottom, top = cy - box / 2, cy + box / 2
-    outline = polyline([(0, bottom), (box, bottom), (box, top), (0, top), (0, bottom)], STROKE * 0.9)
+    outline = polyline([(0, bottom), (box, bottom), (box, top), (0, top), (0, bottom)], DNI_WALL_STROKE)
     if d == 0:
         return outline + disc(cx, cy, DOT * 1.2)
     outline += _place_dni(_dni_unit(d % 5), 0, cx, cy, half)
@@ -340,13 +345,20 @@ def ekklemon(d):
     return outline
 
 
+# The bars stand 4 pixels apart at the row's 20 pixels, so that each falls on the
+# pixel grid as the others do and none thins to a grey line beside them; they are
+# long enough that one more bar is a clear share of the sign.
+QUADNARY_BAR_PITCH = 410
+QUADNARY_BAR_LENGTH = 550
+
+
 def quadnary(d):
     if d == 0:
         return ring(420, 620, 380, STROKE)
     outline = segment((200, 0), (200, 1250), STROKE)
     for i in range(d):
-        y = 1250 - i * 380
-        outline += segment((200, y), (600, y), STROKE)
+        y = 1250 - i * QUADNARY_BAR_PITCH
+        outline += segment((200, y), (200 + QUADNARY_BAR_LENGTH, y), STROKE)
     return outline
 
 
