@@ -115,8 +115,24 @@ void Tquelt::makeRowsReadable()
     m_readings = std::make_unique<ShownReadings>(*m_sheets);
     m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
     connect(m_sheets, &NumeralSheets::rowMenuRequested, this, &Tquelt::showRowMenu);
-    for (const RowSpec &row : app::Rows())
-        MakeRowAccessible(m_sheets->valueControl(row), row, *m_readings);
+    connect(m_sheets, &NumeralSheets::sheetBuilt, this, &Tquelt::sheetBuilt);
+    for (const RowSpec &row : app::Rows()) {
+        if (QWidget *control = m_sheets->builtControl(row))
+            MakeRowAccessible(control, row, *m_readings);
+    }
+}
+
+// The rows of a sheet shown for the first time: the picture rows are drawn
+// for the number they were last drawn for while the sheet was not built.
+void Tquelt::sheetBuilt(int tab)
+{
+    for (const RowSpec &row : app::Rows()) {
+        if (row.place.tab != tab)
+            continue;
+        MakeRowAccessible(m_sheets->builtControl(row), row, *m_readings);
+        if (const std::optional<int> n = m_sheets->keptPicture(row))
+            drawPicture(row, *n);
+    }
 }
 
 // Keys that bring a sheet to the front as a click on its tab does: the next
@@ -343,8 +359,13 @@ void Tquelt::PaintBox11Paint()
 
 void Tquelt::drawPicture(const RowSpec &row, int n)
 {
-    PaintBox *box = m_sheets->paintBox(row);
+    auto *box = static_cast<PaintBox *>(m_sheets->builtControl(row));
     pictures::ImageList images = row.compose(n);
+    if (!box) {
+        m_sheets->keepPicture(row, n, std::move(images));
+        m_readings->pictureDrawn(row, n);
+        return;
+    }
     // An image that cannot be loaded leaves the box as it was.
     if (const std::optional<QImage> strip
         = pictures::DrawStrip(box->size(), images, m_inputBar->imageHolder(), box->devicePixelRatioF())) {

@@ -29,6 +29,8 @@ public:
     ~Tquelt() override;
 
     const resources::NumeralFonts &numeralFonts() const { return m_fonts; }
+    const NumeralSheets &sheets() const { return *m_sheets; }
+    // A row's value control; its sheet is built first when it has not been shown yet.
     QWidget *valueControl(const app::RowSpec &row) const;
 
     // Start-up and shut-down.
@@ -69,6 +71,7 @@ private:
     void addSheetKeys();
     void addWindowActions();
     void makeRowsReadable();
+    void sheetBuilt(int tab);
     void paintRow(const app::RowSpec &row);
     void paintPictureRow(const app::RowSpec &row);
     void drawPicture(const app::RowSpec &row, int n);

@@ -58,6 +58,7 @@ std::size_t IndexOf(const RowSpec &row)
 NumeralSheets::NumeralSheets(QWidget *parent)
     : QWidget(parent)
     , m_valueControls(app::Rows().size(), nullptr)
+    , m_sheetBuilt(3, false)
 {
     setObjectName(QStringLiteral("P3"));
     setGeometry(kSheetArea);
@@ -70,29 +71,59 @@ NumeralSheets::NumeralSheets(QWidget *parent)
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFont(WindowFont(*this, kTabPixels));
     InkWith(m_tabs->tabBar(), kTabTextColour);
-    for (int tab : {1, 2})
-        buildSheet(tab);
+    for (int tab : {1, 2}) {
+        auto *sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("T%1").arg(tab));
+        FillWith(sheet, kRowColour);
+        m_tabs->addTab(sheet, QStringLiteral("Ксантира %1").arg(tab));
+    }
+    buildSheet(1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { buildSheet(index + 1); });
 }
 
-QWidget *NumeralSheets::valueControl(const RowSpec &row) const
+QWidget *NumeralSheets::valueControl(const RowSpec &row)
 {
-    return m_valueControls.at(IndexOf(row));
+    buildSheet(row.place.tab);
+    return builtControl(row);
 }
 
-PaintBox *NumeralSheets::paintBox(const RowSpec &row) const
+PaintBox *NumeralSheets::paintBox(const RowSpec &row)
 {
     Q_ASSERT(row.kind == RowKind::PaintBox);
     return static_cast<PaintBox *>(valueControl(row));
 }
 
+QWidget *NumeralSheets::builtControl(const RowSpec &row) const
+{
+    return m_valueControls.at(IndexOf(row));
+}
+
+// The rows of a sheet are built once, when it is first shown or one of its
+// rows is first wanted, and then show what they kept meanwhile.
 void NumeralSheets::buildSheet(int tab)
 {
-    auto *sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("T%1").arg(tab));
-    FillWith(sheet, kRowColour);
-    m_tabs->addTab(sheet, QStringLiteral("Ксантира %1").arg(tab));
+    if (m_sheetBuilt.at(std::size_t(tab)))
+        return;
+    m_sheetBuilt[std::size_t(tab)] = true;
+    QWidget *sheet = m_tabs->widget(tab - 1);
     for (Column column : {Column::FullWidth, Column::Left, Column::Right})
         buildColumn(sheet, tab, column);
+
+    for (const RowSpec &row : app::Rows()) {
+        if (row.place.tab != tab || row.kind == RowKind::PaintBox)
+            continue;
+        if (m_installedFamilies)
+            applyRowFont(row);
+        if (m_keptText)
+            showText(row, numerals::BoxText(*m_keptText), m_keptText);
+    }
+    emit sheetBuilt(tab);
+    std::erase_if(m_keptPictures, [tab](const auto &kept) { return kept.first->place.tab == tab; });
+
+    // Widgets added to a sheet already on screen are not shown with it. Shown
+    // only now, the picture rows are then repainted as a sheet brought to the front is.
+    for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();
 }
 
 void NumeralSheets::buildColumn(QWidget *sheet, int tab, Column column)
@@ -168,9 +199,13 @@ QWidget *NumeralSheets::buildValueControl(QWidget *strip, const RowSpec &row, co
 void NumeralSheets::showText(const RowSpec &row, const numerals::BoxText &box,
                              const std::shared_ptr<const std::u16string> &kept)
 {
+    m_keptText = kept;
+    QWidget *control = builtControl(row);
+    if (!control)
+        return;
     switch (row.kind) {
     case RowKind::Panel: {
-        auto *panel = static_cast<GlyphPanel *>(valueControl(row));
+        auto *panel = static_cast<GlyphPanel *>(control);
         const numerals::BoxText shown = box.shownAs(panel->visibleCodes());
         numerals::GlyphText text = row.convert(shown);
         if (text.size() < shown.shownCodes)
@@ -203,24 +238,61 @@ bool NumeralSheets::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+void NumeralSheets::keepPicture(const RowSpec &row, int n, pictures::ImageList images)
+{
+    Q_ASSERT(!builtControl(row));
+    m_keptPictures[&row] = {n, std::move(images)};
+}
+
+std::optional<int> NumeralSheets::keptPicture(const RowSpec &row) const
+{
+    const auto kept = m_keptPictures.find(&row);
+    return kept == m_keptPictures.end() ? std::nullopt : std::optional(kept->second.n);
+}
+
+numerals::GlyphText NumeralSheets::rowText(const RowSpec &row) const
+{
+    const QWidget *control = builtControl(row);
+    if (!control)
+        return m_keptText ? row.convert(numerals::BoxText(*m_keptText)) : numerals::GlyphText();
+    if (row.kind == RowKind::RomanLabel)
+        return static_cast<const QLabel *>(control)->text().toStdU16String();
+    return static_cast<const GlyphPanel *>(control)->glyphText();
+}
+
+std::optional<pictures::ImageList> NumeralSheets::shownImages(const RowSpec &row) const
+{
+    if (const QWidget *control = builtControl(row))
+        return static_cast<const PaintBox *>(control)->shownImages();
+    const auto kept = m_keptPictures.find(&row);
+    return kept == m_keptPictures.end() ? std::nullopt : std::optional(kept->second.images);
+}
+
 void NumeralSheets::applyRowFonts(const QStringList &installedFamilies)
 {
+    m_installedFamilies = installedFamilies;
     for (const RowSpec &row : app::Rows()) {
-        if (row.kind != RowKind::Panel)
-            continue;
-        auto *panel = static_cast<GlyphPanel *>(valueControl(row));
-        QFont font = panel->font();
-        const QString family = QString::fromLatin1(row.font.family);
-        const bool ownFamily = resources::IsEmbeddedFamily(family);
-        // A numeral family keeps its name even when it is missing: the panel
-        // then draws from the program's own data instead of another family.
-        font.setFamily(ownFamily ? family : SystemFamily(family, installedFamilies));
-        if (ownFamily) {
-            // The numerals are drawn as designed: the automatic hinter would
-            // bend their strokes to the pixel grid, and it is slow.
-            font.setHintingPreference(QFont::PreferNoHinting);
-        }
-        panel->setFont(font);
-        panel->setFromProgramData(ownFamily && !installedFamilies.contains(family, Qt::CaseInsensitive));
+        if (builtControl(row))
+            applyRowFont(row);
     }
+}
+
+void NumeralSheets::applyRowFont(const RowSpec &row)
+{
+    if (row.kind != RowKind::Panel)
+        return;
+    auto *panel = static_cast<GlyphPanel *>(builtControl(row));
+    QFont font = panel->font();
+    const QString family = QString::fromLatin1(row.font.family);
+    const bool ownFamily = resources::IsEmbeddedFamily(family);
+    // A numeral family keeps its name even when it is missing: the panel
+    // then draws from the program's own data instead of another family.
+    font.setFamily(ownFamily ? family : SystemFamily(family, *m_installedFamilies));
+    if (ownFamily) {
+        // The numerals are drawn as designed: the automatic hinter would
+        // bend their strokes to the pixel grid, and it is slow.
+        font.setHintingPreference(QFont::PreferNoHinting);
+    }
+    panel->setFont(font);
+    panel->setFromProgramData(ownFamily && !m_installedFamilies->contains(family, Qt::CaseInsensitive));
 }

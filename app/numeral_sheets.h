@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +28,30 @@ public:
     explicit NumeralSheets(QWidget *parent = nullptr);
 
     QTabWidget *tabs() const { return m_tabs; }
-    QWidget *valueControl(const app::RowSpec &row) const;
-    PaintBox *paintBox(const app::RowSpec &row) const;
+
+    // A sheet's rows are built when it is first shown. These give a row's
+    // value control, building its sheet first when need be.
+    QWidget *valueControl(const app::RowSpec &row);
+    PaintBox *paintBox(const app::RowSpec &row);
+    // The row's value control, or nothing while its sheet is not built.
+    QWidget *builtControl(const app::RowSpec &row) const;
 
     // Shows a text row's value for the box; a row is only touched when what
     // it shows changes. A row that writes a sign for every character typed is
     // converted only as far as it can be seen; its whole text is made from
-    // kept, the box's characters, when it is asked for.
+    // kept, the box's characters, when it is asked for. A row of a sheet not
+    // built yet keeps the text it is to show.
     void showText(const app::RowSpec &row, const numerals::BoxText &box,
                   const std::shared_ptr<const std::u16string> &kept);
+    // A picture row of a sheet not built yet keeps the images it is to show for n.
+    void keepPicture(const app::RowSpec &row, int n, pictures::ImageList images);
+    // The number a picture row of a sheet just built is to be drawn for.
+    std::optional<int> keptPicture(const app::RowSpec &row) const;
+
+    // What a row shows, whether or not its sheet is built: the whole text of
+    // a text row, the images of a picture row (nothing when it shows none).
+    numerals::GlyphText rowText(const app::RowSpec &row) const;
+    std::optional<pictures::ImageList> shownImages(const app::RowSpec &row) const;
 
     // Gives each value panel its family from the row table, among the installed ones.
     void applyRowFonts(const QStringList &installedFamilies);
@@ -52,16 +69,28 @@ signals:
     void rowMenuRequested(const app::RowSpec &row, QPoint globalPos);
     // A numeral family can be drawn neither by name nor from the program's data.
     void numeralFontUnavailable(const QString &family);
+    // The rows of a sheet now exist, showing what they kept.
+    void sheetBuilt(int tab);
 
 private:
+    struct KeptPicture {
+        int n = 0;
+        pictures::ImageList images;
+    };
+
     void buildSheet(int tab);
     void buildColumn(QWidget *sheet, int tab, app::Column column);
     void buildRow(QWidget *column, const app::RowSpec &row, int width);
     QWidget *buildValueControl(QWidget *strip, const app::RowSpec &row, const QRect &area);
+    void applyRowFont(const app::RowSpec &row);
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_romanLabel = nullptr;
     std::vector<QWidget *> m_valueControls; // one per entry of app::Rows()
+    std::vector<bool> m_sheetBuilt;         // per tab, counted from 1
     QHash<const QObject *, const app::RowSpec *> m_strips;
     std::function<QString(const app::RowSpec &)> m_tooltip;
+    std::optional<QStringList> m_installedFamilies;
+    std::shared_ptr<const std::u16string> m_keptText; // what the text rows were last written from
+    std::map<const app::RowSpec *, KeptPicture> m_keptPictures;
 };

@@ -1,12 +1,9 @@
 #include "app/shown_readings.h"
 
-#include "app/glyph_panel.h"
 #include "app/numeral_sheets.h"
-#include "app/paint_box.h"
 #include "app/row_readings.h"
 #include "numerals/row_notes.h"
 
-#include <QLabel>
 
 using app::RowKind;
 using app::RowSpec;
@@ -25,11 +22,11 @@ std::optional<ShownReadings::Drawn> ShownReadings::drawnFrom(const RowSpec &row)
 {
     if (row.refresh == app::RefreshPass::AheadOfText) {
         const auto drawn = m_pictures.find(&row);
-        if (drawn == m_pictures.end() || !m_sheets.paintBox(row)->shownImages())
+        if (drawn == m_pictures.end() || !m_sheets.shownImages(row))
             return std::nullopt;
         return Drawn{QString::number(drawn->second).toStdU16String(), drawn->second};
     }
-    if (row.kind == RowKind::PaintBox && !m_sheets.paintBox(row)->shownImages())
+    if (row.kind == RowKind::PaintBox && !m_sheets.shownImages(row))
         return std::nullopt;
     return m_textRows;
 }
@@ -39,19 +36,8 @@ QString ShownReadings::reading(const RowSpec &row) const
     const std::optional<Drawn> drawn = drawnFrom(row);
     if (!drawn)
         return {};
-    numerals::Reading reading;
-    switch (row.kind) {
-    case RowKind::Panel:
-        reading = numerals::ReadGlyphText(row.id, static_cast<GlyphPanel *>(m_sheets.valueControl(row))->glyphText());
-        break;
-    case RowKind::RomanLabel:
-        reading = numerals::ReadGlyphText(row.id,
-                                          static_cast<QLabel *>(m_sheets.valueControl(row))->text().toStdU16String());
-        break;
-    case RowKind::PaintBox:
-        reading = numerals::ReadPicture(row.id, drawn->n);
-        break;
-    }
+    const numerals::Reading reading = row.kind == RowKind::PaintBox ? numerals::ReadPicture(row.id, drawn->n)
+                                                                    : numerals::ReadGlyphText(row.id, m_sheets.rowText(row));
     return QString::fromStdString(reading.text);
 }
 

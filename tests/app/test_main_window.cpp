@@ -2,8 +2,10 @@
 #include "support/started_window.h"
 
 #include "app/glyph_panel.h"
+#include "app/numeral_sheets.h"
 #include "app/row_table.h"
 #include "app/spin_button.h"
+#include "pictures/picture_rows.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -16,7 +18,7 @@ namespace {
 QList<int> PanelCodes(const StartedWindow &started, const char *control)
 {
     QList<int> codes;
-    for (char16_t code : started.child<GlyphPanel>(QString::fromLatin1(control))->glyphText())
+    for (char16_t code : started.control<GlyphPanel>(QString::fromLatin1(control))->glyphText())
         codes.append(code);
     return codes;
 }
@@ -36,6 +38,7 @@ private slots:
     void startingValue_data();
     void startingValue();
     void startsWhenShownWithoutActivation();
+    void secondSheetMadeWhenFirstShown();
     void typing_data();
     void typing();
     void spinButton_data();
@@ -88,6 +91,7 @@ void TestMainWindow::rowGeometry()
     QFETCH(QRect, valueArea);
 
     StartedWindow started;
+    started.showSheet(tab);
     const QWidget *widget = started.child(control);
     QVERIFY(widget);
     const QWidget *sheet = started.child(QStringLiteral("T%1").arg(tab));
@@ -119,6 +123,7 @@ void TestMainWindow::captions()
     QFETCH(QString, caption);
 
     StartedWindow started;
+    started.showSheet(2); // the rows of a sheet are made when it is first shown
     if (captionPanel.startsWith(u'T')) {
         auto *pages = started.child<QTabWidget>(QStringLiteral("PG1"));
         QCOMPARE(pages->tabText(pages->indexOf(started.child(captionPanel))), caption);
@@ -162,6 +167,26 @@ void TestMainWindow::startsWhenShownWithoutActivation()
     for (const resources::FontSlot &slot : window.numeralFonts().Slots())
         QVERIFY2(slot.registered || QFontDatabase::families().contains(QString::fromLatin1(slot.family)), slot.family);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("l2"))->text(), QStringLiteral("XLV'MCCXCII"));
+}
+
+void TestMainWindow::secondSheetMadeWhenFirstShown()
+{
+    const app::RowSpec &khmer = *app::FindRow("P73");
+    const app::RowSpec &hieratic = *app::FindRow("PB1");
+    StartedWindow started;
+    started.type(QStringLiteral("1984"));
+    started.type(QStringLiteral("80000")); // out of range: the rows keep 1984
+    QVERIFY(!started.child(QStringLiteral("P73")));
+    QCOMPARE(started.window->sheets().rowText(khmer), khmer.convert(u"1984"));
+    QCOMPARE(started.window->sheets().shownImages(hieratic), pictures::HieraticImages(1984));
+
+    started.showSheet(2);
+    QCOMPARE(started.child<GlyphPanel>(QStringLiteral("P73"))->glyphText(), khmer.convert(u"1984"));
+    QVERIFY(started.child(QStringLiteral("P73"))->isVisible());
+    // Brought to the front, the picture row is painted for the box anew: out of range, it is blank.
+    QCOMPARE(started.window->sheets().shownImages(hieratic), std::nullopt);
+    started.type(QStringLiteral("1985"));
+    QCOMPARE(started.window->sheets().shownImages(hieratic), pictures::HieraticImages(1985));
 }
 
 void TestMainWindow::typing_data()

@@ -76,7 +76,7 @@ void TestPictureScale::sharpAtTheSameLogicalPlaces()
     QCOMPARE(started.child(QStringLiteral("zI2"))->size(),
              QImage(QStringLiteral(":/images/%1.gif").arg(lastLoaded)).size());
 
-    auto *box = started.child<PaintBox>(control);
+    auto *box = started.control<PaintBox>(control);
     QCOMPARE(box->devicePixelRatioF(), qreal(kRatio));
 
     // Drawn as the platform repaints the box, on whichever sheet it is.

@@ -62,7 +62,7 @@ void TestRowRendering::everyCodeDrawsInk()
 {
     QFETCH(QString, panel);
     StartedWindow started;
-    auto *glyphs = started.child<GlyphPanel>(panel);
+    auto *glyphs = started.control<GlyphPanel>(panel);
     for (int code = 33; code <= 255; ++code) {
         if (code >= 127 && code < 160)
             continue;
@@ -87,7 +87,7 @@ void TestRowRendering::digitsLookDifferent()
     QFETCH(QString, control);
     StartedWindow started;
     const app::RowSpec *row = app::FindRow(control.toStdString());
-    auto *panel = started.child<GlyphPanel>(control);
+    auto *panel = started.control<GlyphPanel>(control);
     QSet<QByteArray> pictures;
     for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
         QImage picture = Render(*panel, row->convert(std::u16string(1, digit)));
@@ -100,7 +100,7 @@ void TestRowRendering::digitsLookDifferent()
 void TestRowRendering::morseDotAndDash()
 {
     StartedWindow started;
-    auto *morse = started.child<GlyphPanel>(QStringLiteral("P15"));
+    auto *morse = started.control<GlyphPanel>(QStringLiteral("P15"));
     const QImage dot = Render(*morse, u"\u00B7");
     const QImage dash = Render(*morse, u"-");
     QVERIFY(HasInk(dot));
@@ -111,7 +111,7 @@ void TestRowRendering::morseDotAndDash()
 void TestRowRendering::longTextIsCut()
 {
     StartedWindow started;
-    auto *arabic = started.child<GlyphPanel>(QStringLiteral("P6"));
+    auto *arabic = started.control<GlyphPanel>(QStringLiteral("P6"));
     const numerals::GlyphText digits(1'000'000, u';');
     QVERIFY(HasInk(Render(*arabic, digits)));
 }
@@ -142,7 +142,7 @@ QList<std::pair<const app::RowSpec *, QImage>> NumeralPanels(const StartedWindow
     QList<std::pair<const app::RowSpec *, QImage>> panels;
     for (const app::RowSpec &row : app::Rows()) {
         if (row.kind == app::RowKind::Panel && resources::IsEmbeddedFamily(QString::fromLatin1(row.font.family)))
-            panels.append({&row, started.child(QString::fromLatin1(row.control))->grab().toImage()});
+            panels.append({&row, started.control(QString::fromLatin1(row.control))->grab().toImage()});
     }
     return panels;
 }
@@ -152,7 +152,7 @@ void TestRowRendering::programDataDrawsAsTheRegisteredFamily()
     StartedWindow started;
     started.type(QStringLiteral("24686"));
     for (const auto &[row, fromData] : NumeralPanels(started)) {
-        auto *panel = started.child<GlyphPanel>(QString::fromLatin1(row->control));
+        auto *panel = started.control<GlyphPanel>(QString::fromLatin1(row->control));
         panel->setFromProgramData(false);
         const QImage byName = panel->grab().toImage();
         panel->setFromProgramData(true);
@@ -169,7 +169,7 @@ void TestRowRendering::rowsStayRightWhenTheFamiliesAreMissing()
     // As where the platform refuses application fonts: the families are not there by name.
     QFontDatabase::removeAllApplicationFonts();
     for (const auto &[row, expected] : registered)
-        QVERIFY2(LooksAlike(*row, started.child(QString::fromLatin1(row->control))->grab().toImage(), expected),
+        QVERIFY2(LooksAlike(*row, started.control(QString::fromLatin1(row->control))->grab().toImage(), expected),
                  row->control);
 }
 

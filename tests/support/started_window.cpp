@@ -3,6 +3,7 @@
 #include "app/window_fonts.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QTest>
 
 void Settle()
@@ -29,6 +30,12 @@ StartedWindow::~StartedWindow()
 {
     if (window)
         window->close();
+}
+
+void StartedWindow::showSheet(int tab) const
+{
+    child<QTabWidget>(QStringLiteral("PG1"))->setCurrentIndex(tab - 1);
+    Settle();
 }
 
 void StartedWindow::type(const QString &text) const

@@ -30,6 +30,18 @@ struct StartedWindow {
         return window->findChild<Widget *>(name);
     }
 
+    // A row's value control by its name; its sheet is built first, as when
+    // the user brings it to the front.
+    template<typename Widget = QWidget>
+    Widget *control(const QString &name) const
+    {
+        const app::RowSpec *row = app::FindRow(name.toStdString());
+        return row ? qobject_cast<Widget *>(window->valueControl(*row)) : nullptr;
+    }
+
+    // Brings a tab sheet to the front, as a click on its tab does.
+    void showSheet(int tab) const;
+
     QLineEdit *box() const { return child<QLineEdit>(QStringLiteral("ze1")); }
     QString message() const { return child<QLabel>(QStringLiteral("l3"))->text(); }
     QString roman() const { return child<QLabel>(QStringLiteral("l2"))->text(); }

@@ -10,9 +10,8 @@
 // the line printed for it is {"error": REASON, "action": LINE}.
 // Option: --date YYYY-MM-DD fixes the local date of the start-up steps.
 
-#include "app/glyph_panel.h"
 #include "app/main_window.h"
-#include "app/paint_box.h"
+#include "app/numeral_sheets.h"
 #include "app/spin_button.h"
 #include "support/started_window.h"
 
@@ -48,9 +47,8 @@ QJsonArray CodesOf(const numerals::GlyphText &text)
     return codes;
 }
 
-QJsonValue PictureOf(const PaintBox &box)
+QJsonValue PictureOf(const std::optional<pictures::ImageList> &shown)
 {
-    const auto &shown = box.shownImages();
     if (!shown)
         return QJsonValue::Null;
     QJsonArray images;
@@ -63,11 +61,12 @@ QJsonObject State(const Tquelt &window, bool closed)
 {
     QJsonObject rows;
     QJsonObject pictureRows;
+    // Read from what the rows show, without building a sheet not shown yet.
     for (const app::RowSpec &row : app::Rows()) {
-        if (const auto *panel = qobject_cast<const GlyphPanel *>(window.valueControl(row)))
-            rows.insert(QString::fromLatin1(row.control), CodesOf(panel->glyphText()));
-        else if (const auto *box = qobject_cast<const PaintBox *>(window.valueControl(row)))
-            pictureRows.insert(QString::fromLatin1(row.control), PictureOf(*box));
+        if (row.kind == app::RowKind::Panel)
+            rows.insert(QString::fromLatin1(row.control), CodesOf(window.sheets().rowText(row)));
+        else if (row.kind == app::RowKind::PaintBox)
+            pictureRows.insert(QString::fromLatin1(row.control), PictureOf(window.sheets().shownImages(row)));
     }
     QJsonArray fonts;
     for (const resources::FontSlot &slot : window.numeralFonts().Slots())
@@ -126,7 +125,8 @@ QString Perform(const StartedWindow &started, const QJsonObject &action, bool &c
             return QStringLiteral("\"tab\" wants 1 or 2");
         Child<QTabWidget>(window, "PG1")->setCurrentIndex(value.toInt() - 1);
     } else if (key == u"repaint") {
-        auto *box = value.isString() ? window.findChild<PaintBox *>(value.toString()) : nullptr;
+        const app::RowSpec *row = value.isString() ? app::FindRow(value.toString().toStdString()) : nullptr;
+        auto *box = row && row->kind == app::RowKind::PaintBox ? window.valueControl(*row) : nullptr;
         if (!box)
             return QStringLiteral("\"repaint\" wants a picture row: \"PB1\", \"PB2\", \"PB7\" or \"PB9\"");
         box->repaint();
