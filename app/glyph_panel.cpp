@@ -192,7 +192,9 @@ void GlyphPanel::paintEvent(QPaintEvent *)
         QList<QPointF> positions;
         positions.reserve(glyphs.size());
         for (const QPointF &advance : advances) {
-            positions.append(pen);
+            // On whole pixels a sign that comes again is drawn from the
+            // same rasterised picture, as it would be with a hinted font.
+            positions.append(QPointF(qRound(pen.x()), pen.y()));
             pen.rx() += advance.x();
         }
         QGlyphRun run;
