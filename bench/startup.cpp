@@ -1,10 +1,13 @@
 // Start-up to the first painted window, as whole processes: the probe (the
 // real window, started, painted, its state printed) against the floor
 // window, run in turns so that a noisy machine slows both alike. Prints the
-// median of each and their ratio.
+// median of each and their ratio, in wall-clock time and in the CPU time the
+// process used (user and system), which a busy machine disturbs less.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,8 +15,22 @@
 
 namespace {
 
-double RunOnce(const QString &program)
+struct Cost {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double ChildrenCpuMs()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+Cost RunOnce(const QString &program)
+{
+    const double cpuBefore = ChildrenCpuMs();
     QElapsedTimer timer;
     timer.start();
     QProcess process;
@@ -22,13 +39,21 @@ double RunOnce(const QString &program)
     process.start();
     process.closeWriteChannel();
     process.waitForFinished(60000);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return {double(timer.nsecsElapsed()) / 1e6, ChildrenCpuMs() - cpuBefore};
 }
 
-double Median(std::vector<double> times)
+double Median(std::vector<double> values)
 {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void PrintRatio(const char *what, const std::vector<double> &program, const std::vector<double> &floor)
+{
+    const double programMs = Median(program);
+    const double floorMs = Median(floor);
+    std::printf("  %-6s xantira (probe) %7.1f ms, floor window %7.1f ms, ratio %5.2f\n", what, programMs, floorMs,
+                programMs / floorMs);
 }
 
 } // namespace
@@ -43,17 +68,17 @@ int main(int argc, char *argv[])
 
     RunOnce(program); // warm the file cache
     RunOnce(floor);
-    std::vector<double> programTimes;
-    std::vector<double> floorTimes;
+    std::vector<double> programWall, programCpu, floorWall, floorCpu;
     for (int run = 0; run < kRuns; ++run) {
-        programTimes.push_back(RunOnce(program));
-        floorTimes.push_back(RunOnce(floor));
+        const Cost programCost = RunOnce(program);
+        const Cost floorCost = RunOnce(floor);
+        programWall.push_back(programCost.wallMs);
+        programCpu.push_back(programCost.cpuMs);
+        floorWall.push_back(floorCost.wallMs);
+        floorCpu.push_back(floorCost.cpuMs);
     }
-    const double programMs = Median(programTimes);
-    const double floorMs = Median(floorTimes);
     std::printf("start-up to first paint, median of %d runs each\n", kRuns);
-    std::printf("  xantira (probe)      %7.1f ms\n", programMs);
-    std::printf("  floor window         %7.1f ms\n", floorMs);
-    std::printf("  ratio                %7.2f\n", programMs / floorMs);
+    PrintRatio("wall", programWall, floorWall);
+    PrintRatio("cpu", programCpu, floorCpu);
     return 0;
 }
