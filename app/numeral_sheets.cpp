@@ -87,12 +87,6 @@ QWidget *NumeralSheets::valueControl(const RowSpec &row)
     return builtControl(row);
 }
 
-PaintBox *NumeralSheets::paintBox(const RowSpec &row)
-{
-    Q_ASSERT(row.kind == RowKind::PaintBox);
-    return static_cast<PaintBox *>(valueControl(row));
-}
-
 QWidget *NumeralSheets::builtControl(const RowSpec &row) const
 {
     return m_valueControls.at(IndexOf(row));

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-class GlyphPanel;
-class PaintBox;
 class QLabel;
 class QTabWidget;
 
@@ -32,7 +30,6 @@ public:
     // A sheet's rows are built when it is first shown. These give a row's
     // value control, building its sheet first when need be.
     QWidget *valueControl(const app::RowSpec &row);
-    PaintBox *paintBox(const app::RowSpec &row);
     // The row's value control, or nothing while its sheet is not built.
     QWidget *builtControl(const app::RowSpec &row) const;
 
