@@ -72,7 +72,10 @@ InputBar::InputBar(QWidget *parent)
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("l3"));
     m_message->setTextFormat(Qt::PlainText);
-    m_message->move(kMessageLine);
+    // Sized to its text when it has one: sized to nothing now, it measures no
+    // text before the start-up steps have added their fonts, which would
+    // make the font engines be made twice.
+    m_message->setGeometry(QRect(kMessageLine, QSize(0, 0)));
 
     m_readResult = new QLabel(this);
     m_readResult->setObjectName(QStringLiteral("readResult"));

@@ -178,7 +178,7 @@ QWidget *NumeralSheets::buildValueControl(QWidget *strip, const RowSpec &row, co
         m_romanLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_romanLabel->setFont(WindowFont(*this, row.font.height, row.font.bold));
         InkWith(m_romanLabel, kNumeralColour);
-        m_romanLabel->move(area.topLeft());
+        m_romanLabel->setGeometry(QRect(area.topLeft(), QSize(0, 0))); // sized to its text, as the message line
         return m_romanLabel;
     case RowKind::PaintBox: {
         auto *box = new PaintBox(strip);
