@@ -58,7 +58,6 @@ std::size_t IndexOf(const RowSpec &row)
 NumeralSheets::NumeralSheets(QWidget *parent)
     : QWidget(parent)
     , m_valueControls(app::Rows().size(), nullptr)
-    , m_sheetBuilt(3, false)
 {
     setObjectName(QStringLiteral("P3"));
     setGeometry(kSheetArea);
@@ -96,9 +95,10 @@ QWidget *NumeralSheets::builtControl(const RowSpec &row) const
 // rows is first wanted, and then show what they kept meanwhile.
 void NumeralSheets::buildSheet(int tab)
 {
-    if (m_sheetBuilt.at(std::size_t(tab)))
+    bool &built = m_sheetBuilt.at(std::size_t(tab - 1));
+    if (built)
         return;
-    m_sheetBuilt[std::size_t(tab)] = true;
+    built = true;
     QWidget *sheet = m_tabs->widget(tab - 1);
     for (Column column : {Column::FullWidth, Column::Left, Column::Right})
         buildColumn(sheet, tab, column);

@@ -1,6 +1,8 @@
 // The two tab sheets of numeral rows, built from the row table: each row's
-// strip, caption and value control. The sheets show what they are given;
-// when the platform repaints a picture row they ask for its drawing.
+// strip, caption and value control. A sheet's rows are made when it is first
+// shown; until then the sheets keep what those rows are to show. The sheets
+// show what they are given; when the platform repaints a picture row they
+// ask for its drawing.
 #pragma once
 
 #include "app/row_table.h"
@@ -8,6 +10,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,7 +87,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_romanLabel = nullptr;
     std::vector<QWidget *> m_valueControls; // one per entry of app::Rows()
-    std::vector<bool> m_sheetBuilt;         // per tab, counted from 1
+    std::array<bool, 2> m_sheetBuilt{};     // per tab sheet, the first at 0
     QHash<const QObject *, const app::RowSpec *> m_strips;
     std::function<QString(const app::RowSpec &)> m_tooltip;
     std::optional<QStringList> m_installedFamilies;
