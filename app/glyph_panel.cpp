@@ -29,7 +29,8 @@ QList<QPointF> BoldOffsets(const QRawFont &font)
 }
 
 // A font engine is costly to find and make: one is made per family and
-// weight, and the other sizes are derived from it.
+// weight, or per family of the program's data, and the other sizes are
+// derived from it.
 class RawFontCache
 {
 public:
@@ -39,15 +40,18 @@ public:
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] { clear(); });
     }
 
-    QRawFont fontFor(const QFont &font)
+    // The font by name, or from the program's data, whose one face the panel grows for bold.
+    QRawFont fontFor(const QFont &font, bool fromProgramData)
     {
-        const Key key{font.family(), font.bold(), font.pixelSize()};
+        const Key key{font.family(), font.bold() && !fromProgramData, fromProgramData, font.pixelSize()};
         if (const auto found = m_sized.constFind(key); found != m_sized.cend())
             return *found;
-        const Key baseKey{key.family, key.bold, 0};
+        Key baseKey = key;
+        baseKey.pixelSize = 0;
         auto base = m_sized.find(baseKey);
         if (base == m_sized.end())
-            base = m_sized.insert(baseKey, QRawFont::fromFont(font));
+            base = m_sized.insert(baseKey, fromProgramData ? resources::EmbeddedRawFont(key.family)
+                                                           : QRawFont::fromFont(font));
         QRawFont sized = *base;
         if (sized.isValid())
             sized.setPixelSize(key.pixelSize);
@@ -75,12 +79,13 @@ private:
     struct Key {
         QString family;
         bool bold = false;
+        bool fromProgramData = false;
         int pixelSize = 0;
 
         friend bool operator==(const Key &, const Key &) = default;
         friend size_t qHash(const Key &key, size_t seed = 0)
         {
-            return qHashMulti(seed, key.family, key.bold, key.pixelSize);
+            return qHashMulti(seed, key.family, key.bold, key.fromProgramData, key.pixelSize);
         }
     };
     QHash<Key, QRawFont> m_sized;
@@ -162,11 +167,9 @@ void GlyphPanel::resolveFont()
     // family would show the private codes as letters of its own.
     const bool byName = !m_fromProgramData
         && (!resources::IsEmbeddedFamily(wanted.family()) || Fonts().hasFamily(wanted.family()));
-    if (byName) {
-        m_rawFont = Fonts().fontFor(wanted);
+    m_rawFont = Fonts().fontFor(wanted, !byName);
+    if (byName)
         return;
-    }
-    m_rawFont = resources::EmbeddedRawFont(wanted.family(), wanted.pixelSize());
     m_syntheticBold = wanted.bold();
     if (!m_rawFont.isValid())
         emit glyphsUnavailable(wanted.family());

@@ -354,18 +354,18 @@ void Tquelt::PaintBox11Paint()
         else
             m_sheets->showText(row, box, kept);
     }
-    m_readings->textRowsDrawn(std::u16string(box.raw), verdict.value);
+    m_readings->textRowsDrawn(kept, verdict.value);
 }
 
 void Tquelt::drawPicture(const RowSpec &row, int n)
 {
     auto *box = static_cast<PaintBox *>(m_sheets->builtControl(row));
-    pictures::ImageList images = row.compose(n);
     if (!box) {
-        m_sheets->keepPicture(row, n, std::move(images));
+        m_sheets->keepPicture(row, n);
         m_readings->pictureDrawn(row, n);
         return;
     }
+    pictures::ImageList images = row.compose(n);
     // An image that cannot be loaded leaves the box as it was.
     if (const std::optional<QImage> strip
         = pictures::DrawStrip(box->size(), images, m_inputBar->imageHolder(), box->devicePixelRatioF())) {

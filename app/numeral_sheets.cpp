@@ -103,13 +103,14 @@ void NumeralSheets::buildSheet(int tab)
     for (Column column : {Column::FullWidth, Column::Left, Column::Right})
         buildColumn(sheet, tab, column);
 
+    const numerals::BoxText kept(m_keptText ? std::u16string_view(*m_keptText) : std::u16string_view());
     for (const RowSpec &row : app::Rows()) {
         if (row.place.tab != tab || row.kind == RowKind::PaintBox)
             continue;
         if (m_installedFamilies)
             applyRowFont(row);
         if (m_keptText)
-            showText(row, numerals::BoxText(*m_keptText), m_keptText);
+            showText(row, kept, m_keptText);
     }
     emit sheetBuilt(tab);
     std::erase_if(m_keptPictures, [tab](const auto &kept) { return kept.first->place.tab == tab; });
@@ -232,16 +233,16 @@ bool NumeralSheets::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void NumeralSheets::keepPicture(const RowSpec &row, int n, pictures::ImageList images)
+void NumeralSheets::keepPicture(const RowSpec &row, int n)
 {
     Q_ASSERT(!builtControl(row));
-    m_keptPictures[&row] = {n, std::move(images)};
+    m_keptPictures[&row] = n;
 }
 
 std::optional<int> NumeralSheets::keptPicture(const RowSpec &row) const
 {
     const auto kept = m_keptPictures.find(&row);
-    return kept == m_keptPictures.end() ? std::nullopt : std::optional(kept->second.n);
+    return kept == m_keptPictures.end() ? std::nullopt : std::optional(kept->second);
 }
 
 numerals::GlyphText NumeralSheets::rowText(const RowSpec &row) const
@@ -258,8 +259,8 @@ std::optional<pictures::ImageList> NumeralSheets::shownImages(const RowSpec &row
 {
     if (const QWidget *control = builtControl(row))
         return static_cast<const PaintBox *>(control)->shownImages();
-    const auto kept = m_keptPictures.find(&row);
-    return kept == m_keptPictures.end() ? std::nullopt : std::optional(kept->second.images);
+    const std::optional<int> kept = keptPicture(row);
+    return kept ? std::optional(row.compose(*kept)) : std::nullopt;
 }
 
 void NumeralSheets::applyRowFonts(const QStringList &installedFamilies)

@@ -43,8 +43,8 @@ public:
     // built yet keeps the text it is to show.
     void showText(const app::RowSpec &row, const numerals::BoxText &box,
                   const std::shared_ptr<const std::u16string> &kept);
-    // A picture row of a sheet not built yet keeps the images it is to show for n.
-    void keepPicture(const app::RowSpec &row, int n, pictures::ImageList images);
+    // A picture row of a sheet not built yet keeps the number it is to show.
+    void keepPicture(const app::RowSpec &row, int n);
     // The number a picture row of a sheet just built is to be drawn for.
     std::optional<int> keptPicture(const app::RowSpec &row) const;
 
@@ -73,11 +73,6 @@ signals:
     void sheetBuilt(int tab);
 
 private:
-    struct KeptPicture {
-        int n = 0;
-        pictures::ImageList images;
-    };
-
     void buildSheet(int tab);
     void buildColumn(QWidget *sheet, int tab, app::Column column);
     void buildRow(QWidget *column, const app::RowSpec &row, int width);
@@ -92,5 +87,5 @@ private:
     std::function<QString(const app::RowSpec &)> m_tooltip;
     std::optional<QStringList> m_installedFamilies;
     std::shared_ptr<const std::u16string> m_keptText; // what the text rows were last written from
-    std::map<const app::RowSpec *, KeptPicture> m_keptPictures;
+    std::map<const app::RowSpec *, int> m_keptPictures; // picture rows of a sheet not built yet
 };

@@ -4,11 +4,10 @@
 #include "app/row_readings.h"
 #include "numerals/row_notes.h"
 
-
 using app::RowKind;
 using app::RowSpec;
 
-void ShownReadings::textRowsDrawn(std::u16string raw, int n)
+void ShownReadings::textRowsDrawn(std::shared_ptr<const std::u16string> raw, int n)
 {
     m_textRows = Drawn{std::move(raw), n};
 }
@@ -24,7 +23,8 @@ std::optional<ShownReadings::Drawn> ShownReadings::drawnFrom(const RowSpec &row)
         const auto drawn = m_pictures.find(&row);
         if (drawn == m_pictures.end() || !m_sheets.shownImages(row))
             return std::nullopt;
-        return Drawn{QString::number(drawn->second).toStdU16String(), drawn->second};
+        return Drawn{std::make_shared<const std::u16string>(QString::number(drawn->second).toStdU16String()),
+                     drawn->second};
     }
     if (row.kind == RowKind::PaintBox && !m_sheets.shownImages(row))
         return std::nullopt;
@@ -44,7 +44,7 @@ QString ShownReadings::reading(const RowSpec &row) const
 QString ShownReadings::explanation(const RowSpec &row) const
 {
     if (const std::optional<Drawn> drawn = drawnFrom(row))
-        return QString::fromStdString(app::ExplanationOf(row, drawn->raw, drawn->n));
+        return QString::fromStdString(app::ExplanationOf(row, *drawn->raw, drawn->n));
     const numerals::RowNote *note = numerals::FindRowNote(row.id);
     Q_ASSERT(note);
     return QString::fromUtf8(note->name) + u'\n' + QString::fromUtf8(note->about);

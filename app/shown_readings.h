@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     { }
 
     // The text refresh wrote the text rows and the Maya picture for raw.
-    void textRowsDrawn(std::u16string raw, int n);
+    void textRowsDrawn(std::shared_ptr<const std::u16string> raw, int n);
     // A picture row painted ahead of the text refresh drew n.
     void pictureDrawn(const app::RowSpec &row, int n);
 
@@ -36,7 +37,7 @@ public:
 
 private:
     struct Drawn {
-        std::u16string raw;
+        std::shared_ptr<const std::u16string> raw;
         int n = 0;
     };
     std::optional<Drawn> drawnFrom(const app::RowSpec &row) const;

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QHash>
 
 #include <algorithm>
 
@@ -15,6 +14,9 @@ namespace {
 
 constexpr std::array<FontSlot, 4> kSlots{
     {{"Selko08", "selko08"}, {"Selko08b", "selko08b"}, {"Selko08c", "selko08c"}, {"Selko08d", "selko08d"}}};
+
+// The size a font is loaded at; the sizes drawn are derived from it.
+constexpr int kLoadedPixelSize = 12;
 
 const FontSlot *SlotOf(QStringView family)
 {
@@ -35,33 +37,18 @@ bool IsEmbeddedFamily(QStringView family)
     return SlotOf(family) != nullptr;
 }
 
-QRawFont EmbeddedRawFont(QStringView family, int pixelSize)
+QRawFont EmbeddedRawFont(QStringView family)
 {
-    // Loading the data makes a font engine, which is costly: one is loaded
-    // per family, and the other sizes are derived from it.
-    static QHash<std::pair<QString, int>, QRawFont> loaded;
     const FontSlot *slot = SlotOf(family);
     if (!slot)
         return {};
-    const QString name = QString::fromLatin1(slot->family);
-    if (const auto found = loaded.constFind({name, pixelSize}); found != loaded.cend())
-        return *found;
-
-    auto base = loaded.find({name, 0});
-    if (base == loaded.end()) {
-        QRawFont font;
-        QFile file(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
-        if (file.open(QIODevice::ReadOnly))
-            font.loadFromData(file.readAll(), pixelSize, QFont::PreferNoHinting);
-        if (!font.isValid())
-            qCWarning(lcResources) << "cannot load the embedded font" << name << "for drawing";
-        base = loaded.insert({name, 0}, font);
-    }
-    QRawFont sized = *base;
-    if (sized.isValid())
-        sized.setPixelSize(pixelSize);
-    loaded.insert({name, pixelSize}, sized);
-    return sized;
+    QRawFont font;
+    QFile file(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
+    if (file.open(QIODevice::ReadOnly))
+        font.loadFromData(file.readAll(), kLoadedPixelSize, QFont::PreferNoHinting);
+    if (!font.isValid())
+        qCWarning(lcResources) << "cannot load the embedded font" << slot->family << "for drawing";
+    return font;
 }
 
 void NumeralFonts::RegisterMissing(const QStringList &installedFamilies)

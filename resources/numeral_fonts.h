@@ -45,10 +45,9 @@ private:
 // Whether family is one of the four numeral fonts the program carries.
 bool IsEmbeddedFamily(QStringView family);
 
-// The embedded numeral font of that family at that pixel size, read straight
-// from the program's own data, for drawing where the family is not available
-// by name. One raw font per family and size, shared; invalid when family is
-// not embedded or its data cannot be loaded.
-QRawFont EmbeddedRawFont(QStringView family, int pixelSize);
+// The embedded numeral font of that family, read straight from the program's
+// own data without hinting; other sizes are derived from it. Invalid when
+// family is not embedded or its data cannot be loaded.
+QRawFont EmbeddedRawFont(QStringView family);
 
 } // namespace resources
