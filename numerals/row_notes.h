@@ -36,9 +36,18 @@ enum class Breakdown {
     LowestPlaceFirst, // units, tens, hundreds and myriads, lowest first
 };
 
+// What kind of system a row shows, as the guide groups them and the practice chooses them.
+enum class SystemKind {
+    Historical,   // scripts and counting of past cultures
+    LivingDigits, // digits and numerals in use today
+    Code,         // codes that write numbers for touch, sound, mail or hands
+    Invented,     // numerals of invented worlds
+};
+
 struct RowNote {
     const char *id = "";
-    const char *name = "";   // UTF-8, the system's full name
+    const char *name = ""; // UTF-8, the system's full name
+    SystemKind kind = SystemKind::Historical;
     const char *about = "";  // UTF-8, where and when it was used and how it writes numbers
     const char *source = ""; // UTF-8, the published work the history in about rests on
     Script script = Script::Unicode;

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One row drawn for a number away from the sheets, as the sheets draw it:
+// a text row in its numeral font, the Roman numerals in the window's family,
+// a picture row from the same images. The guide, the practice and the export
+// show rows through it, larger where a learner is to study the signs.
+#pragma once
+
+#include "app/row_table.h"
+
+#include <QWidget>
+
+class RowDrawing : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // scale enlarges everything the row draws: fonts, images and the area.
+    explicit RowDrawing(const app::RowSpec &row, qreal scale = 1, QWidget *parent = nullptr);
+
+    const app::RowSpec &row() const { return m_row; }
+    int number() const { return m_number; }
+    qreal scale() const { return m_scale; }
+
+    // Draws the row for n, from 0 to 79999.
+    void setNumber(int n);
+
+    // The row's value area in the window, times the scale.
+    QSize sizeHint() const override;
+
+    // The value area of a row in the window, in logical pixels.
+    static QSize ValueArea(const app::RowSpec &row);
+
+private:
+    void buildControl();
+    void drawPicture();
+
+    const app::RowSpec &m_row;
+    qreal m_scale;
+    int m_number = -1;
+    QWidget *m_control = nullptr;
+};
