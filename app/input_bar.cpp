@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QValidator>
 #include <QWheelEvent>
@@ -110,6 +111,9 @@ InputBar::InputBar(QWidget *parent)
     m_notice->setGeometry(kNoticeLine);
     m_notice->hide();
 
+    m_guideButton = addButton(tr("Справочник"), "guideButton", kGuideButton);
+    m_practiceButton = addButton(tr("Упражнения"), "practiceButton", kPracticeButton);
+
     m_holderLabel = new QLabel(this);
     m_holderLabel->setObjectName(QStringLiteral("zI2"));
     m_holderLabel->move(kImageHolder);
@@ -118,6 +122,16 @@ InputBar::InputBar(QWidget *parent)
 }
 
 InputBar::~InputBar() = default;
+
+QPushButton *InputBar::addButton(const QString &text, const char *name, const QRect &geometry)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // The box keeps the focus: the buttons are for the mouse, their windows have keys of their own.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
 
 QString InputBar::text() const
 {

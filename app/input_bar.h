@@ -12,6 +12,7 @@
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTimer;
 class QWheelEvent;
 class SpinButton;
@@ -31,6 +32,9 @@ public:
 
     QLineEdit *input() const { return m_input; }
     SpinButton *spinButton() const { return m_spinButton; }
+    // The buttons that open the guide to the systems and the practice.
+    QPushButton *guideButton() const { return m_guideButton; }
+    QPushButton *practiceButton() const { return m_practiceButton; }
 
     QString text() const;
     // Writing the text the box already holds changes nothing and fires no event.
@@ -57,6 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QPushButton *addButton(const QString &text, const char *name, const QRect &geometry);
     bool stepByKey(const QKeyEvent &key);
     void stepByWheel(const QWheelEvent &wheel);
 
@@ -68,6 +73,8 @@ private:
     QLabel *m_notice = nullptr;
     QLabel *m_readResult = nullptr;
     QTimer *m_readResultTimer = nullptr;
+    QPushButton *m_guideButton = nullptr;
+    QPushButton *m_practiceButton = nullptr;
     QLabel *m_holderLabel = nullptr;
     std::unique_ptr<LabelHolder> m_holder;
     int m_wheelTurn = 0; // eighths of a degree turned since the last whole notch

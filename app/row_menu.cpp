@@ -20,6 +20,13 @@ void RowMenu::popup(const app::RowSpec &row, QPoint globalPos) const
     }
     menu->addAction(m_copyAll);
     menu->addSeparator();
+    for (const auto &[text, open] : m_rowActions)
+        QObject::connect(menu->addAction(text), &QAction::triggered, menu, [open, &row] { open(row); });
     menu->addAction(m_readClipboard);
     menu->popup(globalPos);
+}
+
+void RowMenu::addRowAction(const QString &text, std::function<void(const app::RowSpec &)> open)
+{
+    m_rowActions.emplace_back(text, std::move(open));
 }

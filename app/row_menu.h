@@ -7,6 +7,11 @@
 
 #include <QCoreApplication>
 #include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -28,6 +33,9 @@ public:
         , m_readClipboard(readClipboard)
     { }
 
+    // An entry that opens another window on the row: the guide, the practice.
+    void addRowAction(const QString &text, std::function<void(const app::RowSpec &)> open);
+
     void popup(const app::RowSpec &row, QPoint globalPos) const;
 
 private:
@@ -36,4 +44,5 @@ private:
     const RowClipboard &m_clipboard;
     QAction *m_copyAll;
     QAction *m_readClipboard;
+    std::vector<std::pair<QString, std::function<void(const app::RowSpec &)>>> m_rowActions;
 };

@@ -20,8 +20,11 @@ inline constexpr QPoint kMessageLine(248, 12);
 inline constexpr QPoint kImageHolder(552, 32);
 // Beside the message line: which system a read numeral was read as, and
 // below it what keeps rows from being drawn.
-inline constexpr QRect kReadResultLine(600, 4, 500, 16);
-inline constexpr QRect kNoticeLine(600, 22, 500, 16);
+inline constexpr QRect kReadResultLine(600, 4, 328, 16);
+inline constexpr QRect kNoticeLine(600, 22, 328, 16);
+// At the end of the bar: the guide to the systems and the practice.
+inline constexpr QRect kGuideButton(936, 8, 84, 25);
+inline constexpr QRect kPracticeButton(1022, 8, 84, 25);
 
 // The tab sheets above it, each two columns of rows below an optional
 // full-width row.
