@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include "app/guide_window.h"
 #include "app/input_bar.h"
 #include "app/numeral_reader.h"
 #include "app/numeral_sheets.h"
@@ -20,6 +21,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -102,6 +104,16 @@ void Tquelt::addWindowActions()
     m_rowMenu = std::make_unique<RowMenu>(*this, *m_readings, *m_clipboard, copyAll, readClipboard);
     connect(m_sheets, &NumeralSheets::rowMenuRequested, this,
             [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });
+    // The guide, made when first asked for: F1, its button and a row's menu, which opens it on that row.
+    const auto openGuide = [this](const RowSpec *row) {
+        if (!m_guide)
+            m_guide = new GuideWindow(*m_readings, *m_clipboard, *m_inputBar->input(), this);
+        m_guide->open(row);
+    };
+    QAction *guide = addWindowAction(tr("Справочник"), "guide", QKeySequence::HelpContents);
+    connect(guide, &QAction::triggered, this, [openGuide] { openGuide(nullptr); });
+    connect(m_inputBar->guideButton(), &QPushButton::clicked, guide, &QAction::trigger);
+    m_rowMenu->addRowAction(tr("Подробнее о системе"), [openGuide](const RowSpec &row) { openGuide(&row); });
     setAcceptDrops(true);
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class GuideWindow;
 class InputBar;
 class NumeralReader;
 class NumeralSheets;
@@ -89,4 +90,5 @@ private:
     std::unique_ptr<RowClipboard> m_clipboard;
     std::unique_ptr<NumeralReader> m_reader;
     std::unique_ptr<RowMenu> m_rowMenu;
+    GuideWindow *m_guide = nullptr;
 };
