@@ -71,10 +71,10 @@ constexpr int kNameRole = Qt::UserRole + 1;
 // The row drawn for study, and each sign of the table of signs.
 constexpr qreal kStudyScale = 1.5;
 constexpr qreal kSignScale = 1.5;
-// Room around a drawn sign, and the width the table of signs fills.
+// Room around a drawn sign, and around the details.
 constexpr int kSignPadding = 8;
 constexpr int kDrawingMargin = 6;
-constexpr int kSignTableWidth = 600;
+constexpr int kDetailsMargin = 12;
 
 // Pixel heights of the guide's texts.
 constexpr int kTitlePixels = 22;
@@ -277,9 +277,11 @@ QWidget *GuideWindow::buildDetails()
     m_detailsArea->setWidgetResizable(true);
     m_detailsArea->setFrameShape(QFrame::NoFrame);
     m_detailsArea->setFocusPolicy(Qt::NoFocus);
+    m_detailsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_detailsArea->viewport()->installEventFilter(this);
     auto *details = new QWidget(m_detailsArea);
     auto *layout = new QVBoxLayout(details);
-    layout->setContentsMargins(12, 4, 12, 12);
+    layout->setContentsMargins(kDetailsMargin, 4, kDetailsMargin, kDetailsMargin);
 
     m_title = NewLabel(details, kTitlePixels, true);
     m_title->setObjectName(QStringLiteral("guideTitle"));
@@ -328,8 +330,9 @@ QWidget *GuideWindow::buildDetails()
     m_signs->setObjectName(QStringLiteral("guideSigns"));
     m_signs->setFocusPolicy(Qt::TabFocus);
     m_signs->setAccessibleName(tr("Знаки системы"));
-    new QVBoxLayout(m_signs);
-    m_signs->layout()->setContentsMargins(0, 0, 0, 0);
+    m_signGrid = new QGridLayout(m_signs);
+    m_signGrid->setContentsMargins(0, 0, 0, 0);
+    m_signGrid->setSpacing(6);
     layout->addWidget(m_signs);
     layout->addStretch(1);
 
@@ -512,43 +515,30 @@ void GuideWindow::showSystem(const RowSpec &row)
     m_detailsArea->verticalScrollBar()->setValue(0);
 }
 
-// Each sign drawn as the row draws it, with its value below; the values and
-// the signs' readings for the ear.
+// Each sign drawn as the row draws it, with its value below, all as wide
+// as the widest; the values and the signs' readings for the ear.
 void GuideWindow::showSigns()
 {
-    QLayout *holder = m_signs->layout();
-    while (QLayoutItem *old = holder->takeAt(0)) {
-        delete old->widget();
-        delete old;
-    }
-    auto *table = new QWidget(m_signs);
-    auto *grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(6);
-
-    struct Cell {
-        QFrame *frame;
-        RowDrawing *drawing;
-    };
-    std::vector<Cell> cells;
+    qDeleteAll(m_signCells);
+    m_signCells.clear();
     QStringList spoken;
     int widest = 0;
     for (const int value : numerals::SignValues(m_row->id)) {
-        auto *frame = new QFrame(table);
-        frame->setFrameShape(QFrame::Box);
-        QPalette palette = frame->palette();
+        auto *cell = new QFrame(m_signs);
+        cell->setFrameShape(QFrame::Box);
+        QPalette palette = cell->palette();
         palette.setColor(QPalette::WindowText, kFrameColour);
-        frame->setPalette(palette);
-        FillWith(frame, kRowColour);
-        auto *drawing = new RowDrawing(*m_row, kSignScale, frame);
+        cell->setPalette(palette);
+        FillWith(cell, kRowColour);
+        auto *drawing = new RowDrawing(*m_row, kSignScale, cell);
         drawing->setNumber(value);
         FitToInk(*drawing);
-        auto *valueLabel = NewLabel(frame, kTextPixels, true);
+        auto *valueLabel = NewLabel(cell, kTextPixels, true);
         valueLabel->setWordWrap(false);
         valueLabel->setText(QString::number(value));
         valueLabel->setAlignment(Qt::AlignCenter);
         InkWith(valueLabel, kCaptionColour);
-        auto *cellLayout = new QVBoxLayout(frame);
+        auto *cellLayout = new QVBoxLayout(cell);
         cellLayout->setContentsMargins(kSignPadding, 2, 2, 4);
         cellLayout->setSpacing(0);
         cellLayout->addWidget(drawing, 0, Qt::AlignLeft);
@@ -556,20 +546,32 @@ void GuideWindow::showSigns()
 
         const QString reading = QString::fromStdString(
             app::ReadingOf(*m_row, numerals::BoxText(numerals::DecimalText(value)), value).text);
-        frame->setAccessibleName(tr("%1 — знак %2").arg(value).arg(reading));
+        cell->setAccessibleName(tr("%1 — знак %2").arg(value).arg(reading));
         spoken << tr("%1 — %2").arg(reading).arg(value);
         widest = std::max(widest, drawing->width());
-        cells.push_back({frame, drawing});
+        m_signCells.push_back(cell);
     }
-    const int cellWidth = widest + kSignPadding + 4;
-    const int columns = std::max(1, kSignTableWidth / (cellWidth + grid->spacing()));
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i].frame->setFixedWidth(cellWidth);
-        grid->addWidget(cells[i].frame, int(i) / columns, int(i) % columns);
-    }
-    grid->setColumnStretch(columns, 1);
-    holder->addWidget(table);
+    for (QFrame *cell : m_signCells)
+        cell->setFixedWidth(widest + kSignPadding + 4);
     m_signs->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+    placeSigns();
+}
+
+// As many signs to a line as the details have room for.
+void GuideWindow::placeSigns()
+{
+    while (QLayoutItem *item = m_signGrid->takeAt(0))
+        delete item;
+    for (int column = 0; column < m_signGrid->columnCount(); ++column)
+        m_signGrid->setColumnStretch(column, 0);
+    if (m_signCells.empty())
+        return;
+    const int room = m_detailsArea->viewport()->width() - 2 * kDetailsMargin;
+    const int step = m_signCells.front()->maximumWidth() + m_signGrid->spacing();
+    const int columns = std::max(1, (room + m_signGrid->spacing()) / step);
+    for (std::size_t i = 0; i < m_signCells.size(); ++i)
+        m_signGrid->addWidget(m_signCells[i], int(i) / columns, int(i) % columns);
+    m_signGrid->setColumnStretch(columns, 1);
 }
 
 // The text of the box changed: the rows were drawn again if it holds a
@@ -640,6 +642,8 @@ void GuideWindow::showNumber()
 
 bool GuideWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_detailsArea->viewport() && event->type() == QEvent::Resize)
+        placeSigns();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

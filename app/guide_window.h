@@ -12,6 +12,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -56,6 +60,7 @@ private:
     void choose(QListWidgetItem *item);
     void showSystem(const app::RowSpec &row);
     void showSigns();
+    void placeSigns();
     void followBox();
     void showNumber();
 
@@ -85,5 +90,7 @@ private:
     QLabel *m_about = nullptr;
     QLabel *m_source = nullptr;
     QWidget *m_signs = nullptr;
+    QGridLayout *m_signGrid = nullptr;
+    std::vector<QFrame *> m_signCells;
     QLabel *m_status = nullptr;
 };
