@@ -447,17 +447,16 @@ void GuideWindow::filter(const QString &query)
 // Steps through the systems shown, over the group titles.
 void GuideWindow::moveInList(int step)
 {
-    const int count = m_list->count();
-    int at = m_list->currentRow();
-    int target = at;
-    for (int moved = 0, i = at + (step > 0 ? 1 : -1);
-         i >= 0 && i < count && moved<std::abs(step); i += step> 0 ? 1 : -1) {
+    const int direction = step > 0 ? 1 : -1;
+    int target = m_list->currentRow();
+    int moved = 0;
+    for (int i = target + direction; i >= 0 && i < m_list->count() && moved != std::abs(step); i += direction) {
         if (!m_list->item(i)->isHidden() && RowOf(m_list->item(i))) {
             target = i;
             ++moved;
         }
     }
-    if (target != at && target >= 0)
+    if (target >= 0 && target != m_list->currentRow())
         m_list->setCurrentRow(target);
 }
 
@@ -642,7 +641,7 @@ void GuideWindow::showNumber()
 
 bool GuideWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_detailsArea->viewport() && event->type() == QEvent::Resize)
+    if (m_detailsArea && watched == m_detailsArea->viewport() && event->type() == QEvent::Resize)
         placeSigns();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
@@ -670,10 +669,10 @@ bool GuideWindow::eventFilter(QObject *watched, QEvent *event)
         m_title->setFocus(Qt::TabFocusReason);
         return true;
     }
-    // Typing in the list goes on in the search.
-    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint()
+    // Typing in the list goes on in the search, a Backspace too.
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space
                        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (watched == m_list && typed && key->key() != Qt::Key_Space) {
+    if (watched == m_list && (typed || key->key() == Qt::Key_Backspace)) {
         m_search->setFocus(Qt::OtherFocusReason);
         QCoreApplication::sendEvent(m_search, event);
         return true;

@@ -142,7 +142,8 @@ void TestGuideWindow::contents_data()
     QTest::newRow("Gorwelion, invented decimal")
         << "gorwelion"
         << "42"
-        << "⟨4 · 2⟩ (основание 10)" << QString() << "" << QStringList{"0 — знак ⟨0⟩ (основание 10)"};
+        << "⟨4 · 2⟩ (основание 10)" << QString() << "⟨4 · 2⟩ (основание 10) = 4×10 + 2"
+        << QStringList{"0 — знак ⟨0⟩ (основание 10)"};
 }
 
 // For the number in the box: the name, the row drawn, the reading, the usual
@@ -176,8 +177,7 @@ void TestGuideWindow::contents()
     QCOMPARE(Part<QPushButton>(guide, "guideCopyStandard")->isEnabled(), !standard.isEmpty());
     if (!standard.isEmpty())
         QCOMPARE(Spoken(Part(guide, "guideStandard")), standard);
-    if (!breakdown.isEmpty())
-        QCOMPARE(Spoken(Part(guide, "guideBreakdown")), breakdown);
+    QCOMPARE(Spoken(Part(guide, "guideBreakdown")), breakdown);
     QCOMPARE(Spoken(Part(guide, "guideAbout")), QString::fromUtf8(note->about));
     QVERIFY(Spoken(Part(guide, "guideSource")).contains(QString::fromUtf8(note->source)));
 
@@ -290,6 +290,9 @@ void TestGuideWindow::keyboardAlone()
     QCOMPARE(search->text(), QStringLiteral("vigesimal"));
     QCOMPARE(QApplication::focusWidget(), search);
     QCOMPARE(guide->currentRow()->id, std::string_view("mayascript"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Backspace);
+    QCOMPARE(search->text(), QStringLiteral("vigesima"));
 
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), Part(guide, "guideTitle"));
