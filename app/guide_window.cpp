@@ -143,7 +143,8 @@ void MakeReadable(QLabel *label)
     label->setFocusPolicy(Qt::StrongFocus);
 }
 
-// A system in the list: its caption, and below it its full name in grey.
+// A system in the list: its caption, and below it its full name in grey
+// where that differs.
 class SystemDelegate : public QStyledItemDelegate
 {
 public:
@@ -404,8 +405,11 @@ void GuideWindow::fillList()
             const QString name = QString::fromUtf8(NoteOf(*row).name);
             auto *item = new QListWidgetItem(Caption(*row), m_list);
             item->setData(kRowRole, int(row - app::Rows().data()));
-            item->setData(kNameRole, name);
-            item->setData(Qt::AccessibleTextRole, Caption(*row) + QStringLiteral(" — ") + name);
+            // The name below the caption where it says more.
+            if (name != Caption(*row)) {
+                item->setData(kNameRole, name);
+                item->setData(Qt::AccessibleTextRole, Caption(*row) + QStringLiteral(" — ") + name);
+            }
         }
     }
     moveInList(+1);
