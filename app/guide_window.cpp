@@ -198,6 +198,23 @@ private:
     }
 };
 
+// How far Up, Down, Page Up and Page Down move in the list; 0 for other keys.
+int StepOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Down:
+        return +1;
+    case Qt::Key_PageUp:
+        return -10;
+    case Qt::Key_PageDown:
+        return +10;
+    default:
+        return 0;
+    }
+}
+
 // Right-to-left signs stand in a left-to-right line, as in the tooltips,
 // so that a line taken apart sign by sign reads in its order.
 void SetLeftToRight(QLabel *label, const QString &text)
@@ -651,22 +668,13 @@ bool GuideWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Up and Down go on in the list, where a screen reader reads the system chosen.
     if (watched == m_search) {
-        switch (key->key()) {
-        case Qt::Key_Up:
-            moveInList(-1);
+        const int step = StepOf(key->key());
+        if (step != 0) {
+            moveInList(step);
+            m_list->setFocus(Qt::OtherFocusReason);
             return true;
-        case Qt::Key_Down:
-            moveInList(+1);
-            return true;
-        case Qt::Key_PageUp:
-            moveInList(-10);
-            return true;
-        case Qt::Key_PageDown:
-            moveInList(+10);
-            return true;
-        default:
-            break;
         }
     }
     if ((watched == m_search || watched == m_list) && enter) {

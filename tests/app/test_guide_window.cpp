@@ -278,9 +278,12 @@ void TestGuideWindow::keyboardAlone()
     QCOMPARE(guide->currentRow()->id, std::string_view("maya"));
     QTest::keyClick(search, Qt::Key_Down);
     QCOMPARE(guide->currentRow()->id, std::string_view("mayascript"));
-    QTest::keyClick(search, Qt::Key_Down); // the last one found stays chosen
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down); // the last one found stays chosen
     QCOMPARE(guide->currentRow()->id, std::string_view("mayascript"));
-    QTest::keyClick(search, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(guide->currentRow()->id, std::string_view("maya"));
+    QTest::keyClick(list, Qt::Key_Up); // over the title of the kind
     QCOMPARE(guide->currentRow()->id, std::string_view("maya"));
 
     // Letters typed in the list go on in the search.
