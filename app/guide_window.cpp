@@ -544,7 +544,9 @@ void GuideWindow::showSigns()
     QStringList spoken;
     int widest = 0;
     for (const int value : numerals::SignValues(m_row->id)) {
-        auto *cell = new QFrame(m_signs);
+        // A label, so that a screen reader takes the cell for the text it is named by.
+        auto *cell = new QLabel(m_signs);
+        cell->setObjectName(QStringLiteral("guideSign"));
         cell->setFrameShape(QFrame::Box);
         QPalette palette = cell->palette();
         palette.setColor(QPalette::WindowText, kFrameColour);
@@ -563,6 +565,7 @@ void GuideWindow::showSigns()
         cellLayout->setSpacing(0);
         cellLayout->addWidget(drawing, 0, Qt::AlignLeft);
         cellLayout->addWidget(valueLabel);
+        cell->setFixedHeight(cellLayout->sizeHint().height()); // a label's own size is its text's
 
         const QString reading = QString::fromStdString(
             app::ReadingOf(*m_row, numerals::BoxText(numerals::DecimalText(value)), value).text);

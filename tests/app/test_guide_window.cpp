@@ -72,10 +72,8 @@ QStringList ListedCaptions(const GuideWindow *guide)
 QStringList SignCells(const GuideWindow *guide)
 {
     QStringList cells;
-    for (const QFrame *cell : Part<QWidget>(guide, "guideSigns")->findChildren<QFrame *>()) {
-        if (!qobject_cast<const QLabel *>(cell))
-            cells << cell->accessibleName();
-    }
+    for (const QLabel *cell : Part<QWidget>(guide, "guideSigns")->findChildren<QLabel *>(QStringLiteral("guideSign")))
+        cells << Spoken(cell);
     return cells;
 }
 
