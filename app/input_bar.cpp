@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/input_bar.h"
 
+#include "app/accessible_box.h"
 #include "app/spin_button.h"
+#include "app/spoken_lines.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 
@@ -79,6 +81,7 @@ InputBar::InputBar(QWidget *parent)
     m_input->setMaxLength(std::numeric_limits<int>::max()); // the limit is LengthLimit's
     m_input->setValidator(new LengthLimit(m_input));
     label->setBuddy(m_input); // screen readers name the box after its label
+    MakeBoxASpinBox(m_input);
 
     m_spinButton = new SpinButton(this);
     m_spinButton->setObjectName(QStringLiteral("SpinButton1"));
@@ -110,6 +113,8 @@ InputBar::InputBar(QWidget *parent)
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setGeometry(kNoticeLine);
     m_notice->hide();
+    for (QLabel *line : {m_message, m_readResult, m_notice})
+        MakeLineSpoken(line);
 
     m_guideButton = addButton(tr("Справочник"), "guideButton", kGuideButton);
     m_practiceButton = addButton(tr("Упражнения"), "practiceButton", kPracticeButton);
@@ -150,18 +155,21 @@ void InputBar::setMessage(const QString &text)
         return;
     m_message->setText(text);
     m_message->adjustSize();
+    SayLine(m_message, SayAgain::No);
 }
 
 void InputBar::showNotice(const QString &text)
 {
     m_notice->setText(text);
     m_notice->show();
+    SayLine(m_notice, SayAgain::No);
 }
 
 void InputBar::showReadResult(const QString &text)
 {
     m_readResult->setText(text);
     m_readResultTimer->start();
+    SayLine(m_readResult, SayAgain::Yes); // the user asked again
 }
 
 pictures::ImageHolder &InputBar::imageHolder()

@@ -10,6 +10,7 @@
 #include "app/sheet_keys.h"
 #include "app/shown_readings.h"
 #include "app/spin_button.h"
+#include "app/window_accessibility.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "numerals/input_rules.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 using app::RowSpec;
@@ -64,6 +66,7 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     AddSheetKeys(*this, *m_sheets->tabs());
     addWindowActions();
     makeRowsReadable();
+    MakeWindowAccessible(this, m_sheets->tabs()->tabBar());
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
