@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 using namespace app::layout;
 
@@ -127,6 +128,21 @@ InputBar::InputBar(QWidget *parent)
 }
 
 InputBar::~InputBar() = default;
+
+// In a window narrower than its full size the buttons keep to the end of
+// the bar, and the lines beside the message line give way to them.
+void InputBar::resizeEvent(QResizeEvent *event)
+{
+    const int narrower = kBottomBar.width() - width();
+    m_guideButton->setGeometry(kGuideButton.translated(-narrower, 0));
+    m_practiceButton->setGeometry(kPracticeButton.translated(-narrower, 0));
+    for (const auto &[line, place] : {std::pair{m_readResult, kReadResultLine}, std::pair{m_notice, kNoticeLine}}) {
+        const int right = place.right() - narrower;
+        const int left = std::min(place.left(), right + 1 - kNarrowestBarLine);
+        line->setGeometry(QRect(QPoint(left, place.top()), QPoint(right, place.bottom())));
+    }
+    QWidget::resizeEvent(event);
+}
 
 QPushButton *InputBar::addButton(const QString &text, const char *name, const QRect &geometry)
 {

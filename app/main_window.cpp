@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -50,7 +51,6 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     setWindowTitle(QStringLiteral("Ксантира других культур"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
     setFont(WindowBaseFont());
     setPalette(WindowPalette());
     FillWith(this, kRowColour);
@@ -68,9 +68,42 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     makeRowsReadable();
     MakeWindowAccessible(this, m_sheets->tabs()->tabBar());
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    fitToScreen();
     m_inputBar->input()->setFocus();
+}
+
+// Where the screen holds the window with its frame, the window has its fixed
+// size, centred. On a smaller screen it fills the screen's free area, up to
+// which the user may also make it larger again: the sheets scroll inside it
+// and the bottom bar stays at its foot.
+void Tquelt::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QSize room = available.size() - kFrameAllowance;
+    if (!screen || (room.width() >= kClientSize.width() && room.height() >= kClientSize.height())) {
+        setFixedSize(kClientSize);
+        move(available.center() - rect().center());
+        return;
+    }
+    m_sheetScroller = new QScrollArea(this);
+    m_sheetScroller->setObjectName(QStringLiteral("sheetScroller"));
+    m_sheetScroller->setFrameShape(QFrame::NoFrame);
+    FillWith(m_sheetScroller->viewport(), kRowColour);
+    m_sheetScroller->setWidget(m_sheets);
+    setMinimumSize(kSmallestClientSize);
+    setMaximumSize(kClientSize);
+    resize(room.boundedTo(kClientSize).expandedTo(kSmallestClientSize));
+    move(available.topLeft());
+}
+
+void Tquelt::resizeEvent(QResizeEvent *event)
+{
+    if (m_sheetScroller) {
+        m_sheetScroller->setGeometry(0, 0, width(), height() - kBottomBarHeight);
+        m_inputBar->setGeometry(0, height() - kBottomBarHeight, width(), kBottomBarHeight);
+    }
+    QWidget::resizeEvent(event);
 }
 
 Tquelt::~Tquelt() = default;
