@@ -64,8 +64,10 @@ protected:
         const QString number = m_spoken.readings->number(*m_spoken.row);
         if (number.isEmpty())
             return QCoreApplication::translate("RowAccessible", "пусто");
-        return QCoreApplication::translate("RowAccessible", "%1 — число %2")
-            .arg(m_spoken.readings->reading(*m_spoken.row), number);
+        QString reading = m_spoken.readings->reading(*m_spoken.row);
+        if (reading.isEmpty()) // the system has no sign for the number, as many have none for 0
+            reading = QCoreApplication::translate("RowAccessible", "нет записи");
+        return QCoreApplication::translate("RowAccessible", "%1 — число %2").arg(reading, number);
     }
 
 private:
