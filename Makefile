@@ -74,9 +74,12 @@ run: app
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks measure the window at its full size, on a screen that holds
+# it: the offscreen platform's own screen is smaller.
+BENCH_PLATFORM := offscreen:configfile=$(abspath tests/support/large_screen.json)
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/xantira-bench
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/xantira-startup-bench
+	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD_DIR)/bin/xantira-bench
+	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD_DIR)/bin/xantira-startup-bench
 
 # Through sudo only where the destination is not writable. CMake's list of the
 # files installed is rewritten by every install from the build directory, CPack's
