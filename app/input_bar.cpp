@@ -177,8 +177,9 @@ void InputBar::setMessage(const QString &text)
 void InputBar::showNotice(const QString &text)
 {
     m_notice->setText(text);
-    m_notice->show();
-    SayLine(m_notice, SayAgain::No);
+    if (m_notice->isVisible())
+        SayLine(m_notice, SayAgain::No);
+    m_notice->show(); // coming into view, it is said as it shows
 }
 
 void InputBar::showReadResult(const QString &text)

@@ -78,10 +78,11 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
 // and the bottom bar stays at its foot.
 void Tquelt::fitToScreen()
 {
+    // Without a screen, as on one that holds the window exactly.
     const QScreen *screen = this->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kClientSize + kFrameAllowance);
     const QSize room = available.size() - kFrameAllowance;
-    if (!screen || (room.width() >= kClientSize.width() && room.height() >= kClientSize.height())) {
+    if (room.width() >= kClientSize.width() && room.height() >= kClientSize.height()) {
         setFixedSize(kClientSize);
         move(available.center() - rect().center());
         return;
