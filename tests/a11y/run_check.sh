@@ -17,6 +17,14 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2> /dev/null; then
   echo "SKIP: pyatspi is missing (make deps installs python3-pyatspi)"
   exit 77
 fi
+if ! dbus-run-session -- true 2> /dev/null; then
+  echo "SKIP: no session bus starts here"
+  exit 77
+fi
+if ! xvfb-run -a true 2> /dev/null; then
+  echo "SKIP: no virtual display starts here"
+  exit 77
+fi
 # The platform the window is to be read on, whatever the tests around it use.
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 exec dbus-run-session -- xvfb-run -a -s '-screen 0 1280x800x24' /usr/bin/python3 "$here/check_window.py" "$1"
