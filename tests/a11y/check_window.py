@@ -222,8 +222,8 @@ def main():
     try:
         app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and
                                      a.name == os.path.basename(PROGRAM)), None), 30)
-        if app is None:
-            skip("the program does not appear on the accessibility bus")
+        if not check(app is not None, "the program is on the accessibility bus (it ended with %r)" % program.poll()):
+            return 1
         frames = wait_for(lambda: find(app, "frame", TITLE))
         check(len(frames) == 1, "the window is a frame named by its title")
         frame = frames[0]
