@@ -37,7 +37,7 @@ public:
 
     bool isValid() const override { return m_line; }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_line->window()->windowHandle(); }
+    QWindow *window() const override { return m_line ? m_line->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_line); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }

@@ -23,7 +23,7 @@ public:
 
     bool isValid() const override { return m_tabs && m_index < m_tabs->count(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_tabs->window()->windowHandle(); }
+    QWindow *window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_tabs); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
