@@ -21,10 +21,10 @@ FUZZ_SECONDS ?= 600
 
 # Beside the compiler and Qt: Qt's SVG and print support, its translation tools
 # and its own Russian texts; poppler reads the exported PDFs back, and the
-# accessibility test reads the window over D-Bus with pyatspi.
+# accessibility test reads the window over D-Bus with pyatspi, typing with xdotool.
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
   qt6-translations-l10n libbenchmark-dev libicu-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream \
-  poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool
 # make package also needs dpkg-shlibdeps, the file type check of CPack and lintian.
 PACKAGE_TOOLS := dpkg-dev file lintian
 # make fuzz compiles with clang 16, the first Debian clang that takes the project's C++20, and its libFuzzer.
@@ -74,9 +74,12 @@ run: app
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks measure the window at its full size, on a screen that holds
+# it: the offscreen platform's own screen is smaller.
+BENCH_PLATFORM := offscreen:configfile=$(abspath tests/support/large_screen.json)
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/xantira-bench
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/xantira-startup-bench
+	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD_DIR)/bin/xantira-bench
+	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD_DIR)/bin/xantira-startup-bench
 
 # Through sudo only where the destination is not writable. CMake's list of the
 # files installed is rewritten by every install from the build directory, CPack's

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/input_bar.h"
 
+#include "app/accessible_box.h"
 #include "app/spin_button.h"
+#include "app/spoken_lines.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 using namespace app::layout;
 
@@ -79,6 +82,7 @@ InputBar::InputBar(QWidget *parent)
     m_input->setMaxLength(std::numeric_limits<int>::max()); // the limit is LengthLimit's
     m_input->setValidator(new LengthLimit(m_input));
     label->setBuddy(m_input); // screen readers name the box after its label
+    MakeBoxASpinBox(m_input);
 
     m_spinButton = new SpinButton(this);
     m_spinButton->setObjectName(QStringLiteral("SpinButton1"));
@@ -110,6 +114,8 @@ InputBar::InputBar(QWidget *parent)
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setGeometry(kNoticeLine);
     m_notice->hide();
+    for (QLabel *line : {m_message, m_readResult, m_notice})
+        MakeLineSpoken(line);
 
     m_guideButton = addButton(tr("Справочник"), "guideButton", kGuideButton);
     m_practiceButton = addButton(tr("Упражнения"), "practiceButton", kPracticeButton);
@@ -122,6 +128,21 @@ InputBar::InputBar(QWidget *parent)
 }
 
 InputBar::~InputBar() = default;
+
+// In a window narrower than its full size the buttons keep to the end of
+// the bar, and the lines beside the message line give way to them.
+void InputBar::resizeEvent(QResizeEvent *event)
+{
+    const int narrower = kBottomBar.width() - width();
+    m_guideButton->setGeometry(kGuideButton.translated(-narrower, 0));
+    m_practiceButton->setGeometry(kPracticeButton.translated(-narrower, 0));
+    for (const auto &[line, place] : {std::pair{m_readResult, kReadResultLine}, std::pair{m_notice, kNoticeLine}}) {
+        const int right = place.right() - narrower;
+        const int left = std::min(place.left(), right + 1 - kNarrowestBarLine);
+        line->setGeometry(QRect(QPoint(left, place.top()), QPoint(right, place.bottom())));
+    }
+    QWidget::resizeEvent(event);
+}
 
 QPushButton *InputBar::addButton(const QString &text, const char *name, const QRect &geometry)
 {
@@ -150,18 +171,22 @@ void InputBar::setMessage(const QString &text)
         return;
     m_message->setText(text);
     m_message->adjustSize();
+    SayLine(m_message, SayAgain::No);
 }
 
 void InputBar::showNotice(const QString &text)
 {
     m_notice->setText(text);
-    m_notice->show();
+    if (m_notice->isVisible())
+        SayLine(m_notice, SayAgain::No);
+    m_notice->show(); // coming into view, it is said as it shows
 }
 
 void InputBar::showReadResult(const QString &text)
 {
     m_readResult->setText(text);
     m_readResultTimer->start();
+    SayLine(m_readResult, SayAgain::Yes); // the user asked again
 }
 
 pictures::ImageHolder &InputBar::imageHolder()

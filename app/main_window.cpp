@@ -11,6 +11,7 @@
 #include "app/sheet_keys.h"
 #include "app/shown_readings.h"
 #include "app/spin_button.h"
+#include "app/window_accessibility.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
 #include "numerals/input_rules.h"
@@ -23,6 +24,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 using app::RowSpec;
@@ -50,7 +53,6 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     setWindowTitle(QStringLiteral("Ксантира других культур"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
     setFont(WindowBaseFont());
     setPalette(WindowPalette());
     FillWith(this, kRowColour);
@@ -66,10 +68,45 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     AddSheetKeys(*this, *m_sheets->tabs());
     addWindowActions();
     makeRowsReadable();
+    MakeWindowAccessible(this, m_sheets->tabs()->tabBar());
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    fitToScreen();
     m_inputBar->input()->setFocus();
+}
+
+// Where the screen holds the window with its frame, the window has its fixed
+// size, centred. On a smaller screen it fills the screen's free area, up to
+// which the user may also make it larger again: the sheets scroll inside it
+// and the bottom bar stays at its foot.
+void Tquelt::fitToScreen()
+{
+    // Without a screen, as on one that holds the window exactly.
+    const QScreen *screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kClientSize + kFrameAllowance);
+    const QSize room = available.size() - kFrameAllowance;
+    if (room.width() >= kClientSize.width() && room.height() >= kClientSize.height()) {
+        setFixedSize(kClientSize);
+        move(available.center() - rect().center());
+        return;
+    }
+    m_sheetScroller = new QScrollArea(this);
+    m_sheetScroller->setObjectName(QStringLiteral("sheetScroller"));
+    m_sheetScroller->setFrameShape(QFrame::NoFrame);
+    FillWith(m_sheetScroller->viewport(), kRowColour);
+    m_sheetScroller->setWidget(m_sheets);
+    setMinimumSize(kSmallestClientSize);
+    setMaximumSize(kClientSize);
+    resize(room.boundedTo(kClientSize).expandedTo(kSmallestClientSize));
+    move(available.topLeft());
+}
+
+void Tquelt::resizeEvent(QResizeEvent *event)
+{
+    if (m_sheetScroller) {
+        m_sheetScroller->setGeometry(0, 0, width(), height() - kBottomBarHeight);
+        m_inputBar->setGeometry(0, height() - kBottomBarHeight, width(), kBottomBarHeight);
+    }
+    QWidget::resizeEvent(event);
 }
 
 Tquelt::~Tquelt() = default;

@@ -19,6 +19,7 @@ class InputBar;
 class NumeralReader;
 class NumeralSheets;
 class QAction;
+class QScrollArea;
 class RowClipboard;
 class RowMenu;
 class ShownReadings;
@@ -64,10 +65,12 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void fitToScreen();
     void wireInput();
     void addWindowActions();
     void makeRowsReadable();
@@ -85,6 +88,7 @@ private:
     bool m_started = false;
     resources::NumeralFonts m_fonts;
     NumeralSheets *m_sheets = nullptr;
+    QScrollArea *m_sheetScroller = nullptr; // only on a screen too small for the window
     InputBar *m_inputBar = nullptr;
     std::unique_ptr<ShownReadings> m_readings;
     std::unique_ptr<RowClipboard> m_clipboard;

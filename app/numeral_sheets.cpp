@@ -3,6 +3,7 @@
 
 #include "app/glyph_panel.h"
 #include "app/paint_box.h"
+#include "app/row_readings.h"
 #include "app/tooltip_text.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
@@ -76,7 +77,9 @@ NumeralSheets::NumeralSheets(QWidget *parent)
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("T%1").arg(tab));
         FillWith(sheet, kRowColour);
-        m_tabs->addTab(sheet, QStringLiteral("Ксантира %1").arg(tab));
+        const QString title = QStringLiteral("Ксантира %1").arg(tab);
+        sheet->setAccessibleName(title);
+        m_tabs->addTab(sheet, title);
     }
     buildSheet(1);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { buildSheet(index + 1); });
@@ -132,9 +135,10 @@ void NumeralSheets::buildColumn(QWidget *sheet, int tab, Column column)
 
     QWidget *panel
         = column == Column::FullWidth ? sheet : Panel(sheet, QString::fromLatin1(place->name), place->geometry);
-    for (const RowSpec &row : app::Rows()) {
-        if (row.place.tab == tab && row.place.column == column)
-            buildRow(panel, row, place->geometry.width());
+    // Made in the order they stand, which is the order a screen reader meets them in.
+    for (const RowSpec *row : app::RowsInWindowOrder()) {
+        if (row->place.tab == tab && row->place.column == column)
+            buildRow(panel, *row, place->geometry.width());
     }
     if (tab == 2 && column == Column::Right)
         Panel(panel, QStringLiteral("sp29"),

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/row_accessibility.h"
 
+#include "app/accessible_text.h"
+#include "app/own_interfaces.h"
 #include "app/row_readings.h"
 #include "app/shown_readings.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -16,19 +17,31 @@ struct SpokenRow {
     const ShownReadings *readings = nullptr;
 };
 
-QHash<const QObject *, SpokenRow> &SpokenRows()
+OwnInterfaces<SpokenRow> &SpokenRows()
 {
-    static QHash<const QObject *, SpokenRow> rows;
+    static OwnInterfaces<SpokenRow> rows;
     return rows;
 }
 
-class RowAccessible final : public QAccessibleWidget
+class RowAccessible final : public QAccessibleWidget, public ShownTextInterface
 {
 public:
-    RowAccessible(QWidget *control, SpokenRow spoken)
-        : QAccessibleWidget(control, QAccessible::StaticText)
+    RowAccessible(QWidget *strip, SpokenRow spoken)
+        : QAccessibleWidget(strip, QAccessible::StaticText)
         , m_spoken(spoken)
     { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The caption and the value are the row itself, not parts of it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -37,16 +50,24 @@ public:
             return QString::fromStdString(app::OutsideCaption(*m_spoken.row));
         case QAccessible::Value:
             return m_spoken.readings->reading(*m_spoken.row);
-        case QAccessible::Description: {
-            const QString number = m_spoken.readings->number(*m_spoken.row);
-            if (number.isEmpty())
-                return QCoreApplication::translate("RowAccessible", "пусто");
-            return QCoreApplication::translate("RowAccessible", "%1 — число %2")
-                .arg(m_spoken.readings->reading(*m_spoken.row), number);
-        }
+        case QAccessible::Description:
+            return shownText();
         default:
             return QAccessibleWidget::text(kind);
         }
+    }
+
+protected:
+    // The reading with the number it stands for.
+    QString shownText() const override
+    {
+        const QString number = m_spoken.readings->number(*m_spoken.row);
+        if (number.isEmpty())
+            return QCoreApplication::translate("RowAccessible", "пусто");
+        QString reading = m_spoken.readings->reading(*m_spoken.row);
+        if (reading.isEmpty()) // the system has no sign for the number, as many have none for 0
+            reading = QCoreApplication::translate("RowAccessible", "нет записи");
+        return QCoreApplication::translate("RowAccessible", "%1 — число %2").arg(reading, number);
     }
 
 private:
@@ -65,8 +86,5 @@ QAccessibleInterface *RowAccessibleFactory(const QString &, QObject *object)
 
 void MakeRowAccessible(QWidget *valueControl, const app::RowSpec &row, const ShownReadings &readings)
 {
-    static const bool installed = (QAccessible::installFactory(&RowAccessibleFactory), true);
-    Q_UNUSED(installed);
-    SpokenRows().insert(valueControl, {&row, &readings});
-    QObject::connect(valueControl, &QObject::destroyed, [valueControl] { SpokenRows().remove(valueControl); });
+    GiveOwnInterface(SpokenRows(), &RowAccessibleFactory, valueControl->parentWidget(), SpokenRow{&row, &readings});
 }

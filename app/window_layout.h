@@ -26,6 +26,14 @@ inline constexpr QRect kNoticeLine(600, 22, 328, 16);
 inline constexpr QRect kGuideButton(936, 8, 84, 25);
 inline constexpr QRect kPracticeButton(1022, 8, 84, 25);
 
+// On a screen too small for the window: what the window's frame and title
+// bar are allowed beside the client area, the smallest the window may be
+// made, and the narrowest the lines beside the message line get as the bar
+// narrows.
+inline constexpr QSize kFrameAllowance(12, 44);
+inline constexpr QSize kSmallestClientSize(480, 200);
+inline constexpr int kNarrowestBarLine = 200;
+
 // The tab sheets above it, each two columns of rows below an optional
 // full-width row.
 inline constexpr QRect kSheetArea(0, 0, kClientSize.width(), kClientSize.height() - kBottomBarHeight);

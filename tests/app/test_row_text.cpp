@@ -165,13 +165,15 @@ void TestRowText::screenReaderHearsRows()
 {
     StartedWindow started;
     started.type(QStringLiteral("1984"));
-    QWidget *arabic = started.window->valueControl(Row("P6"));
+    // A row is its strip, caption and value in one.
+    const auto row
+        = [&started](const char *control) { return started.window->valueControl(Row(control))->parentWidget(); };
     // The caption's first letter is a Latin look-alike; the ear gets the Cyrillic one.
-    QCOMPARE(Spoken(arabic, QAccessible::Name), QStringLiteral("Арабский"));
-    QCOMPARE(Spoken(arabic, QAccessible::Value), QStringLiteral("١٩٨٤"));
-    QVERIFY(Spoken(arabic, QAccessible::Description).contains(QStringLiteral("1984")));
-    QCOMPARE(Spoken(started.window->valueControl(Row("PB2")), QAccessible::Name), QStringLiteral("Корейский"));
-    QCOMPARE(Spoken(started.window->valueControl(Row("l2")), QAccessible::Name), QStringLiteral("Римские цифры"));
+    QCOMPARE(Spoken(row("P6"), QAccessible::Name), QStringLiteral("Арабский"));
+    QCOMPARE(Spoken(row("P6"), QAccessible::Value), QStringLiteral("١٩٨٤"));
+    QVERIFY(Spoken(row("P6"), QAccessible::Description).contains(QStringLiteral("1984")));
+    QCOMPARE(Spoken(row("PB2"), QAccessible::Name), QStringLiteral("Корейский"));
+    QCOMPARE(Spoken(row("l2"), QAccessible::Name), QStringLiteral("Римские цифры"));
     QCOMPARE(Spoken(started.box(), QAccessible::Name), QStringLiteral("Число"));
     for (QAbstractButton *half : started.window->findChildren<QAbstractButton *>())
         QVERIFY(!Spoken(half, QAccessible::Name).isEmpty());

@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/numeral_sheets.h"
+#include "app/qt_translations.h"
 #include "app/spin_button.h"
 #include "support/started_window.h"
 
@@ -153,6 +154,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    LoadQtTranslations(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Ксантира других культур"));
 
     QCommandLineParser parser;

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds around the rows: the window, a plain widget,
+// is a frame named by its title, and the tabs of the sheets are page tabs of
+// which the one in front is selected but never focused, for the focus stays
+// in the input box.
+#pragma once
+
+class QTabBar;
+class QWidget;
+
+void MakeWindowAccessible(QWidget *window, QTabBar *sheetTabs);
