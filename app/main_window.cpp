@@ -4,6 +4,7 @@
 #include "app/input_bar.h"
 #include "app/numeral_reader.h"
 #include "app/numeral_sheets.h"
+#include "app/practice_window.h"
 #include "app/row_accessibility.h"
 #include "app/row_clipboard.h"
 #include "app/row_menu.h"
@@ -20,6 +21,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -102,6 +104,16 @@ void Tquelt::addWindowActions()
     m_rowMenu = std::make_unique<RowMenu>(*this, *m_readings, *m_clipboard, copyAll, readClipboard);
     connect(m_sheets, &NumeralSheets::rowMenuRequested, this,
             [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });
+    const auto practiceWindow = [this] {
+        if (!m_practice)
+            m_practice = new PracticeWindow(this);
+        return m_practice;
+    };
+    QAction *practice = addWindowAction(tr("Упражнения"), "practice", QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(practice, &QAction::triggered, this, [practiceWindow] { practiceWindow()->showPractice(); });
+    connect(m_inputBar->practiceButton(), &QPushButton::clicked, practice, &QAction::trigger);
+    m_rowMenu->addRowAction(tr("Упражняться в этой системе"),
+                            [practiceWindow](const RowSpec &row) { practiceWindow()->practise(row); });
     setAcceptDrops(true);
 }
 

@@ -17,6 +17,7 @@
 class InputBar;
 class NumeralReader;
 class NumeralSheets;
+class PracticeWindow;
 class QAction;
 class RowClipboard;
 class RowMenu;
@@ -89,4 +90,5 @@ private:
     std::unique_ptr<RowClipboard> m_clipboard;
     std::unique_ptr<NumeralReader> m_reader;
     std::unique_ptr<RowMenu> m_rowMenu;
+    PracticeWindow *m_practice = nullptr; // made when first opened
 };
