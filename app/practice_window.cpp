@@ -9,6 +9,7 @@
 #include "numerals/row_notes.h"
 #include "practice/palette.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,6 +197,10 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     layout->addWidget(m_storeMessage);
     layout->addLayout(body);
     resize(1100, 640);
+    auto *close = new QAction(tr("Закрыть"), this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 
     // A newcomer starts at once: the historical systems up to a hundred, reading.
     practice::Choice first;
@@ -253,7 +258,7 @@ void PracticeWindow::fillSystemList()
         for (const app::RowSpec &row : app::Rows()) {
             if (NoteOf(row.id).kind != kind.kind)
                 continue;
-            auto *item = new QListWidgetItem(QString::fromUtf8(row.caption), m_systems);
+            auto *item = new QListWidgetItem(QString::fromUtf8(row.caption).trimmed(), m_systems);
             item->setData(kRowIdRole, QString::fromLatin1(row.id));
             item->setToolTip(QString::fromUtf8(NoteOf(row.id).name));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -277,6 +282,11 @@ QWidget *PracticeWindow::makeQuestionPage()
     m_drawingArea->setWidgetResizable(false);
     m_drawingArea->setFrameShape(QFrame::NoFrame);
     m_drawingArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The room for the scroll bar is the drawing's ground too.
+    QPalette ground = m_drawingArea->palette();
+    ground.setColor(QPalette::Window, app::layout::kRowColour);
+    m_drawingArea->setPalette(ground);
+    m_drawingArea->setAutoFillBackground(true);
     m_drawingArea->setFocusPolicy(Qt::NoFocus);
 
     m_answer = new QLineEdit(page);
@@ -457,11 +467,13 @@ void PracticeWindow::showQuestion()
     if (question.direction == Direction::Read) {
         m_prompt->setText(tr("Какое это число?"));
         m_answer->setPlaceholderText(tr("Число цифрами"));
-        m_drawing->setAccessibleName(Utf8(practice::NumeralText(question.system, question.number)));
+        m_answer->setAccessibleDescription(m_prompt->text() + u' '
+                                           + Utf8(practice::NumeralText(question.system, question.number)));
         showDrawing(true);
     } else {
         m_prompt->setText(tr("Запишите число %1").arg(question.number));
         m_answer->setPlaceholderText(tr("Запись в этой системе: с клавиатуры или кнопками знаков"));
+        m_answer->setAccessibleDescription(m_prompt->text());
         showDrawing(false);
     }
     fillPalette();
