@@ -7,6 +7,8 @@
 #include "numerals/standard_forms.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <ranges>
 
 namespace practice {
@@ -16,28 +18,28 @@ namespace {
 constexpr std::string_view kUnitSeparator = " · ";
 constexpr std::string_view kMiddleDot = "\u00B7";
 
+// The blanks an answer may have around it and between groups of digits.
+constexpr std::array<std::string_view, 5> kBlanks{" ", "\t", "\u00A0", "\u2009", "\u202F"};
+
+// The size of the blank text opens with, 0 when it opens with none.
+std::size_t LeadingBlank(std::string_view text)
+{
+    const auto blank = std::ranges::find_if(kBlanks, [&](std::string_view each) { return text.starts_with(each); });
+    return blank == kBlanks.end() ? 0 : blank->size();
+}
+
+std::size_t TrailingBlank(std::string_view text)
+{
+    const auto blank = std::ranges::find_if(kBlanks, [&](std::string_view each) { return text.ends_with(each); });
+    return blank == kBlanks.end() ? 0 : blank->size();
+}
+
 std::string_view Trimmed(std::string_view text)
 {
-    // Blanks and the UTF-8 bytes of the wider ones at either end.
-    const auto isBlank = [](std::string_view rest) {
-        for (std::string_view blank : {" ", "\t", "\u00A0", "\u2009", "\u202F"}) {
-            if (rest.starts_with(blank))
-                return blank.size();
-        }
-        return std::size_t(0);
-    };
-    while (const std::size_t size = isBlank(text))
+    while (const std::size_t size = LeadingBlank(text))
         text.remove_prefix(size);
-    while (!text.empty()) {
-        std::size_t size = 0;
-        for (std::size_t from = 1; from <= std::min<std::size_t>(3, text.size()) && size == 0; ++from) {
-            if (isBlank(text.substr(text.size() - from)) == from)
-                size = from;
-        }
-        if (size == 0)
-            break;
+    while (const std::size_t size = TrailingBlank(text))
         text.remove_suffix(size);
-    }
     return text;
 }
 
@@ -70,8 +72,8 @@ std::optional<int> TypedValue(std::string_view answer)
         if (rest.front() >= '0' && rest.front() <= '9') {
             digits += rest.front();
             rest.remove_prefix(1);
-        } else if (const std::string_view inner = Trimmed(rest); inner.size() < rest.size() && !inner.empty()) {
-            rest = rest.substr(rest.find(inner.front()));
+        } else if (const std::size_t blank = LeadingBlank(rest)) {
+            rest.remove_prefix(blank);
         } else {
             return std::nullopt;
         }

@@ -6,8 +6,11 @@
 #include "numerals/row_notes.h"
 #include "support/started_window.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -94,6 +97,7 @@ private slots:
     void progressSurvivesARestart();
     void aBrokenFileIsSetAsideWithAMessage();
     void theMainWindowOpensIt();
+    void aRowsMenuPractisesThatRow();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -227,6 +231,26 @@ void TestPracticeWindow::theMainWindowOpensIt()
     QTest::mouseClick(started.window->findChild<InputBar *>()->practiceButton(), Qt::LeftButton);
     QCOMPARE(started.window->findChildren<PracticeWindow *>().size(), 1);
     QVERIFY(practice->isVisible());
+}
+
+void TestPracticeWindow::aRowsMenuPractisesThatRow()
+{
+    const StartedWindow started;
+    const app::RowSpec &row = *app::FindRowById("gothic");
+    QWidget *control = started.window->valueControl(row);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(control, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    const auto entry = std::ranges::find(actions, QStringLiteral("Упражняться в этой системе"), &QAction::text);
+    QVERIFY(entry != actions.end());
+    (*entry)->trigger();
+    menu->close();
+    const auto *practice = started.window->findChild<PracticeWindow *>();
+    QVERIFY(practice && practice->isVisible());
+    QCOMPARE(practice->choice().systems, std::vector{PracticeWindow::SystemOf(row)});
+    QCOMPARE(practice->question()->system.id, std::string_view("gothic"));
 }
 
 QTEST_MAIN(TestPracticeWindow)
