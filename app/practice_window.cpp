@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -529,6 +530,7 @@ void PracticeWindow::fillPalette()
         button->setMinimumSize(40, 36);
         // The answer field keeps the focus on a click; Tab still reaches the buttons.
         button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, text, units = palette.units] { insertSign(text, units); });
         line->insertWidget(line->count() - 1, button);
     }
@@ -600,8 +602,26 @@ void PracticeWindow::showJudgement(const QString &answer)
 
 void PracticeWindow::next()
 {
-    if (m_judgement)
-        ask();
+    if (!m_judgement)
+        return;
+    // The buttons of the signs are made anew: the answer field takes their focus.
+    const bool focused = m_pages->currentWidget()->isAncestorOf(focusWidget());
+    ask();
+    if (focused)
+        m_answer->setFocus();
+}
+
+// Enter on a button of the signs checks the answer, as in the answer field.
+bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_palette->isAncestorOf(qobject_cast<QWidget *>(watched))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterPressed();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PracticeWindow::fillProgressTable()

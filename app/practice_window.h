@@ -58,6 +58,9 @@ public:
     const practice::Progress &progress() const { return m_progress; }
     const PracticeStore &store() const { return m_store; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *makeChoicePanel();
     QWidget *makeQuestionPage();

@@ -155,11 +155,20 @@ void TestPracticeWindow::keyboardOnlySession()
     QVERIFY(window.judgement() && !window.judgement()->right);
     QCOMPARE(Shown(window, "practiceVerdict"), QStringLiteral("Неверно"));
 
+    // Writing by the buttons of the signs: Space presses one, Enter checks.
+    window.start(Only("hebrew", Direction::Write, 1), 3);
+    auto *alef = window.findChild<QToolButton *>();
+    QCOMPARE(alef->accessibleName(), QStringLiteral("א"));
+    QTest::keyClick(alef, Qt::Key_Space);
+    QTest::keyClick(alef, Qt::Key_Return);
+    QVERIFY(window.judgement() && window.judgement()->right);
+
     const auto *table = window.findChild<QTableWidget *>(QStringLiteral("practiceProgress"));
-    QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1")); // the box after a wrong answer
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("1"));
+    QCOMPARE(table->rowCount(), 2);
+    // Roman (the second row, after the Hebrew writing): its box after a wrong answer, one right, one wrong.
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("1"));
 }
 
 // The buttons of every system write the numeral it asks for, and the
