@@ -232,7 +232,8 @@ void TestPracticeWindow::theMainWindowOpensIt()
 {
     const StartedWindow started;
     QVERIFY(!started.window->findChild<PracticeWindow *>());
-    QTest::keyClick(started.window.get(), Qt::Key_E, Qt::ControlModifier);
+    // Also from the box, which has the focus most of the time.
+    QTest::keyClick(started.box(), Qt::Key_E, Qt::ControlModifier);
     auto *practice = started.window->findChild<PracticeWindow *>();
     QVERIFY(practice && practice->isVisible());
     QVERIFY(practice->isWindow());
