@@ -5,6 +5,7 @@
 #include "app/input_bar.h"
 #include "app/numeral_reader.h"
 #include "app/numeral_sheets.h"
+#include "app/practice_window.h"
 #include "app/row_accessibility.h"
 #include "app/row_clipboard.h"
 #include "app/row_menu.h"
@@ -151,6 +152,16 @@ void Tquelt::addWindowActions()
     connect(guide, &QAction::triggered, this, [openGuide] { openGuide(nullptr); });
     connect(m_inputBar->guideButton(), &QPushButton::clicked, guide, &QAction::trigger);
     m_rowMenu->addRowAction(tr("Подробнее о системе"), [openGuide](const RowSpec &row) { openGuide(&row); });
+    const auto practiceWindow = [this] {
+        if (!m_practice)
+            m_practice = new PracticeWindow(this);
+        return m_practice;
+    };
+    QAction *practice = addWindowAction(tr("Упражнения"), "practice", QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(practice, &QAction::triggered, this, [practiceWindow] { practiceWindow()->showPractice(); });
+    connect(m_inputBar->practiceButton(), &QPushButton::clicked, practice, &QAction::trigger);
+    m_rowMenu->addRowAction(tr("Упражняться в этой системе"),
+                            [practiceWindow](const RowSpec &row) { practiceWindow()->practise(row); });
     setAcceptDrops(true);
 }
 

@@ -18,6 +18,7 @@ class GuideWindow;
 class InputBar;
 class NumeralReader;
 class NumeralSheets;
+class PracticeWindow;
 class QAction;
 class QScrollArea;
 class RowClipboard;
@@ -95,4 +96,5 @@ private:
     std::unique_ptr<NumeralReader> m_reader;
     std::unique_ptr<RowMenu> m_rowMenu;
     GuideWindow *m_guide = nullptr;
+    PracticeWindow *m_practice = nullptr; // made when first opened
 };

@@ -197,8 +197,8 @@ void TestRowText::contextMenuOnEveryRow()
         QVERIFY2(menu, row.control);
         QStringList items = ItemsOf(*menu);
         items.removeOne(kCopyStandardForm); // where the row has one, see below
-        QCOMPARE(items,
-                 (QStringList{"Копировать", "Копировать всё", "", "Подробнее о системе", "Прочитать число из буфера"}));
+        QCOMPARE(items, (QStringList{"Копировать", "Копировать всё", "", "Подробнее о системе",
+                                     "Упражняться в этой системе", "Прочитать число из буфера"}));
         menu->close();
     }
 }

@@ -7,16 +7,26 @@
 //
 // Actions: {"type": TEXT}, {"spin": "up"|"down"}, {"tab": 1|2},
 // {"repaint": "PB1"|"PB2"|"PB7"|"PB9"}, {"shot": PATH}, {"close": true}.
+// The practice: {"practice": {"seed": N, "systems": [row ids], "range": MAX,
+// "direction": "read"|"write"|"both"}} opens it on that choice, {"answer":
+// TEXT} answers the question asked, {"next": true} goes on to the next one,
+// {"practiceShot": PATH} saves a picture of its window. Once it is open,
+// every state carries "practice": the system and direction asked, the
+// question (the numeral's reading, or the decimal number to write), whether
+// the answer was "right" or "wrong" (null before it) and, once judged, the
+// expected answer.
 // An action it does not understand, or cannot carry out, changes nothing:
 // the line printed for it is {"error": REASON, "action": LINE}.
 // Option: --date YYYY-MM-DD fixes the local date of the start-up steps.
 
 #include "app/main_window.h"
 #include "app/numeral_sheets.h"
+#include "app/practice_window.h"
 #include "app/qt_translations.h"
 #include "app/spin_button.h"
 #include "support/started_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -31,6 +41,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -59,6 +70,31 @@ QJsonValue PictureOf(const std::optional<pictures::ImageList> &shown)
     return images;
 }
 
+QJsonValue Utf8Value(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QJsonObject PracticeState(const PracticeWindow &practice)
+{
+    const std::optional<practice::Question> &question = practice.question();
+    if (!question)
+        return {{"system", QJsonValue::Null}, {"question", QJsonValue::Null}, {"judged", QJsonValue::Null}};
+    const bool reading = question->direction == practice::Direction::Read;
+    const std::optional<practice::Judgement> &judgement = practice.judgement();
+    QJsonObject state{
+        {"system", QString::fromLatin1(question->system.id.data(), qsizetype(question->system.id.size()))},
+        {"direction", reading ? "read" : "write"},
+        {"number", question->number},
+        {"question",
+         reading ? Utf8Value(practice::NumeralText(question->system, question->number)) : QJsonValue(question->number)},
+        {"judged", judgement ? QJsonValue(judgement->right ? "right" : "wrong") : QJsonValue::Null},
+    };
+    if (judgement)
+        state.insert("expected", reading ? QJsonValue(question->number) : Utf8Value(judgement->expected));
+    return state;
+}
+
 QJsonObject State(const Tquelt &window, bool closed)
 {
     QJsonObject rows;
@@ -84,6 +120,8 @@ QJsonObject State(const Tquelt &window, bool closed)
         {"fonts", fonts},
         {"notice", Child<QLabel>(window, "notice")->isHidden() ? QString() : Child<QLabel>(window, "notice")->text()},
     };
+    if (const auto *practice = window.findChild<PracticeWindow *>())
+        state.insert("practice", PracticeState(*practice));
     if (closed)
         state.insert("closed", true);
     return state;
@@ -103,6 +141,71 @@ void Spin(Tquelt &window, const QString &half)
 bool IsOneOf(const QJsonValue &value, std::initializer_list<QJsonValue> allowed)
 {
     return std::ranges::find(allowed, value) != allowed.end();
+}
+
+// The choice of a "practice" action, or nothing when it is malformed.
+std::optional<practice::Choice> PracticeChoice(const QJsonObject &asked)
+{
+    practice::Choice choice;
+    for (const QJsonValue &id : asked.value("systems").toArray()) {
+        const app::RowSpec *row = app::FindRowById(id.toString().toStdString());
+        if (!row)
+            return std::nullopt;
+        choice.systems.push_back(PracticeWindow::SystemOf(*row));
+    }
+    const QString direction = asked.value("direction").toString();
+    if (direction == u"read")
+        choice.directions = {practice::Direction::Read};
+    else if (direction == u"write")
+        choice.directions = {practice::Direction::Write};
+    else if (direction == u"both")
+        choice.directions = {practice::Direction::Read, practice::Direction::Write};
+    else
+        return std::nullopt;
+    choice.range = asked.value("range").toInt();
+    if (choice.systems.empty() || choice.range < 1 || choice.range > numerals::kLargestNumber
+        || !asked.value("seed").isDouble() || asked.value("seed").toDouble() < 0)
+        return std::nullopt;
+    return choice;
+}
+
+PracticeWindow *OpenPractice(Tquelt &window)
+{
+    window.findChild<QAction *>(QStringLiteral("practice"))->trigger();
+    return window.findChild<PracticeWindow *>();
+}
+
+// The practice actions; an empty text when done, the reason otherwise.
+QString PerformPractice(Tquelt &window, const QString &key, const QJsonValue &value)
+{
+    auto *practice = window.findChild<PracticeWindow *>();
+    if (key == u"practice") {
+        const std::optional<practice::Choice> choice = PracticeChoice(value.toObject());
+        if (!choice)
+            return QStringLiteral("\"practice\" wants {\"seed\": N, \"systems\": [row ids], \"range\": 1..79999, "
+                                  "\"direction\": \"read\"|\"write\"|\"both\"}");
+        OpenPractice(window)->start(*choice, static_cast<std::uint32_t>(value.toObject().value("seed").toDouble()));
+    } else if (!practice || !practice->question()) {
+        return QStringLiteral("no practice question: open one with \"practice\"");
+    } else if (key == u"answer") {
+        if (!value.isString())
+            return QStringLiteral("\"answer\" wants a text");
+        if (practice->judgement())
+            return QStringLiteral("the question is answered: {\"next\": true} goes on");
+        practice->answer(value.toString());
+    } else if (key == u"next") {
+        if (value != QJsonValue(true))
+            return QStringLiteral("\"next\" wants true");
+        if (!practice->judgement())
+            return QStringLiteral("the question is not answered yet");
+        practice->next();
+    } else if (key == u"practiceShot") {
+        if (!value.isString() || value.toString().isEmpty())
+            return QStringLiteral("\"practiceShot\" wants a file path");
+        if (!practice->grab().save(value.toString()))
+            return QStringLiteral("cannot write the shot to ") + value.toString();
+    }
+    return {};
 }
 
 // Carries out one action. An action that is not understood changes nothing
@@ -137,6 +240,9 @@ QString Perform(const StartedWindow &started, const QJsonObject &action, bool &c
             return QStringLiteral("\"shot\" wants a file path");
         if (!window.screen()->grabWindow(window.winId()).save(value.toString()))
             return QStringLiteral("cannot write the shot to ") + value.toString();
+    } else if (IsOneOf(key, {QStringLiteral("practice"), QStringLiteral("answer"), QStringLiteral("next"),
+                             QStringLiteral("practiceShot")})) {
+        return PerformPractice(window, key, value);
     } else if (key == u"close") {
         if (value != QJsonValue(true))
             return QStringLiteral("\"close\" wants true");

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice window driven as a learner drives it: from the keyboard, by
+// the buttons of the signs, across a restart, and opened from the main window.
+#include "app/input_bar.h"
+#include "app/practice_window.h"
+#include "numerals/row_notes.h"
+#include "support/started_window.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+using practice::Direction;
+
+namespace {
+
+practice::Choice Only(const char *id, Direction direction, int range = 100)
+{
+    return {{PracticeWindow::SystemOf(*app::FindRowById(id))}, range, {direction}};
+}
+
+QLineEdit *AnswerField(const PracticeWindow &window)
+{
+    return window.findChild<QLineEdit *>(QStringLiteral("practiceAnswer"));
+}
+
+QString Shown(const PracticeWindow &window, const char *label)
+{
+    return window.findChild<QLabel *>(QString::fromLatin1(label))->text();
+}
+
+// The signs, left to right, whose buttons write a text: the longest sign
+// that the text goes on with each time; blanks by the blank's button.
+QStringList SignsToPress(const PracticeWindow &window, QString text)
+{
+    QStringList signs;
+    for (const QToolButton *button : window.findChildren<QToolButton *>())
+        signs.append(button->accessibleName());
+    std::ranges::sort(signs, [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QStringList pressed;
+    while (!text.isEmpty()) {
+        const auto sign = std::ranges::find_if(signs, [&](const QString &sign) {
+            return text.startsWith(sign == u"пробел" ? QStringLiteral(" ") : sign);
+        });
+        if (sign == signs.end() && text.startsWith(u' ')) {
+            // A transcription's units: the buttons put the dot between them.
+            text.remove(0, 1);
+            continue;
+        }
+        if (sign == signs.end())
+            return pressed << text;
+        pressed.append(*sign);
+        text.remove(0, *sign == u"пробел" ? 1 : sign->size());
+    }
+    return pressed;
+}
+
+// What the learner writes with the buttons for a row's numeral: a
+// transcription's units without the base, each unit's signs.
+QString WithoutBase(const std::string &numeral, const app::RowSpec &row)
+{
+    QString text = QString::fromStdString(numeral);
+    const numerals::Script script = numerals::FindRowNote(row.id)->script;
+    if (script == numerals::Script::Transcribed || script == numerals::Script::HieraticPicture) {
+        text = text.left(text.lastIndexOf(QStringLiteral(" (")));
+        text.remove(u'(').remove(u')').remove(u'⟨').remove(u'⟩');
+        // The first unit of the Oksidilogi row is its opening sign.
+        if (row.id == std::string_view("oksidilogi"))
+            text = text.mid(text.indexOf(u'·') + 2);
+        text.replace(QStringLiteral(" · "), QStringLiteral(" "));
+    }
+    return text;
+}
+
+} // namespace
+
+class TestPracticeWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void aNewcomerStartsAtOnce();
+    void keyboardOnlySession();
+    void everySystemCanBeWrittenWithItsButtons();
+    void progressSurvivesARestart();
+    void aBrokenFileIsSetAsideWithAMessage();
+    void theMainWindowOpensIt();
+    void aRowsMenuPractisesThatRow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestPracticeWindow::initTestCase()
+{
+    // The main window's practice keeps its file where tests keep theirs.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(PracticeStore::DefaultPath());
+}
+
+void TestPracticeWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_path = m_dir->filePath(QStringLiteral("progress.json"));
+}
+
+void TestPracticeWindow::aNewcomerStartsAtOnce()
+{
+    const PracticeWindow window(nullptr, PracticeStore(m_path));
+    QCOMPARE(window.choice().range, 100);
+    QCOMPARE(window.choice().directions, std::vector{Direction::Read});
+    int historical = 0;
+    for (const app::RowSpec &row : app::Rows())
+        historical += numerals::FindRowNote(row.id)->kind == numerals::SystemKind::Historical;
+    QCOMPARE(int(window.choice().systems.size()), historical);
+    QVERIFY(window.question());
+    QCOMPARE(numerals::FindRowNote(window.question()->system.id)->kind, numerals::SystemKind::Historical);
+    QCOMPARE(Shown(window, "practicePrompt"), QStringLiteral("Какое это число?"));
+}
+
+void TestPracticeWindow::keyboardOnlySession()
+{
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    window.start(Only("roman", Direction::Read), 3);
+    QLineEdit *answer = AnswerField(window);
+    const int first = window.question()->number;
+
+    QTest::keyClicks(answer, QString::number(first));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(window.judgement() && window.judgement()->right);
+    QCOMPARE(Shown(window, "practiceVerdict"), QStringLiteral("Верно!"));
+    QVERIFY(Shown(window, "practiceDetails").contains(QString::number(first)));
+    QVERIFY(answer->isReadOnly());
+
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(!window.judgement());
+    QVERIFY(answer->text().isEmpty() && !answer->isReadOnly());
+    QVERIFY(window.question()->number != first);
+
+    QTest::keyClicks(answer, QStringLiteral("0"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(window.judgement() && !window.judgement()->right);
+    QCOMPARE(Shown(window, "practiceVerdict"), QStringLiteral("Неверно"));
+
+    // Writing by the buttons of the signs: Space presses one, Enter checks.
+    window.start(Only("hebrew", Direction::Write, 1), 3);
+    auto *alef = window.findChild<QToolButton *>();
+    QCOMPARE(alef->accessibleName(), QStringLiteral("א"));
+    QTest::keyClick(alef, Qt::Key_Space);
+    QTest::keyClick(alef, Qt::Key_Return);
+    QVERIFY(window.judgement() && window.judgement()->right);
+
+    const auto *table = window.findChild<QTableWidget *>(QStringLiteral("practiceProgress"));
+    QCOMPARE(table->rowCount(), 2);
+    // Roman (the second row, after the Hebrew writing): its box after a wrong answer, one right, one wrong.
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("1"));
+}
+
+// The buttons of every system write the numeral it asks for, and the
+// reader takes what they wrote.
+void TestPracticeWindow::everySystemCanBeWrittenWithItsButtons()
+{
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    for (const app::RowSpec &row : app::Rows()) {
+        window.start(Only(row.id, Direction::Write), 11);
+        const practice::Question question = *window.question();
+        const QString wanted = WithoutBase(practice::NumeralText(question.system, question.number), row);
+        for (const QString &sign : SignsToPress(window, wanted)) {
+            const QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
+            const auto button = std::ranges::find_if(
+                buttons, [&](const QToolButton *each) { return each->accessibleName() == sign; });
+            QVERIFY2(button != buttons.end(), qPrintable(QStringLiteral("%1: no button %2").arg(row.id, sign)));
+            QTest::mouseClick(*button, Qt::LeftButton);
+        }
+        QTest::keyClick(AnswerField(window), Qt::Key_Return);
+        QVERIFY2(
+            window.judgement()->right,
+            qPrintable(QStringLiteral("%1: %2 for %3").arg(row.id, AnswerField(window)->text()).arg(question.number)));
+    }
+}
+
+void TestPracticeWindow::progressSurvivesARestart()
+{
+    practice::Progress before;
+    {
+        PracticeWindow window(nullptr, PracticeStore(m_path));
+        window.start(Only("hebrew", Direction::Write), 1);
+        window.answer(QStringLiteral("?"));
+        window.next();
+        const practice::Question &asked = *window.question();
+        window.answer(QString::fromStdString(practice::NumeralText(asked.system, asked.number)));
+        before = window.progress();
+    }
+    QCOMPARE(before.at({"hebrew", Direction::Write}).wrong, 1);
+    QCOMPARE(before.at({"hebrew", Direction::Write}).right, 1);
+    const PracticeWindow again(nullptr, PracticeStore(m_path));
+    QCOMPARE(again.progress(), before);
+    QCOMPARE(again.findChild<QTableWidget *>(QStringLiteral("practiceProgress"))->rowCount(), 1);
+}
+
+void TestPracticeWindow::aBrokenFileIsSetAsideWithAMessage()
+{
+    {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not progress");
+    }
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    const auto *message = window.findChild<QLabel *>(QStringLiteral("practiceStoreMessage"));
+    QVERIFY(!message->isHidden());
+    QVERIFY2(message->text().contains(QStringLiteral("progress.json.broken-")), qPrintable(message->text()));
+    window.answer(QStringLiteral("1"));
+    QCOMPARE(PracticeStore(m_path).load(), window.progress());
+}
+
+void TestPracticeWindow::theMainWindowOpensIt()
+{
+    const StartedWindow started;
+    QVERIFY(!started.window->findChild<PracticeWindow *>());
+    // Also from the box, which has the focus most of the time.
+    QTest::keyClick(started.box(), Qt::Key_E, Qt::ControlModifier);
+    auto *practice = started.window->findChild<PracticeWindow *>();
+    QVERIFY(practice && practice->isVisible());
+    QVERIFY(practice->isWindow());
+    practice->close();
+    QTest::mouseClick(started.window->findChild<InputBar *>()->practiceButton(), Qt::LeftButton);
+    QCOMPARE(started.window->findChildren<PracticeWindow *>().size(), 1);
+    QVERIFY(practice->isVisible());
+}
+
+void TestPracticeWindow::aRowsMenuPractisesThatRow()
+{
+    const StartedWindow started;
+    const app::RowSpec &row = *app::FindRowById("gothic");
+    QWidget *control = started.window->valueControl(row);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(control, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    const auto entry = std::ranges::find(actions, QStringLiteral("Упражняться в этой системе"), &QAction::text);
+    QVERIFY(entry != actions.end());
+    (*entry)->trigger();
+    menu->close();
+    const auto *practice = started.window->findChild<PracticeWindow *>();
+    QVERIFY(practice && practice->isVisible());
+    QCOMPARE(practice->choice().systems, std::vector{PracticeWindow::SystemOf(row)});
+    QCOMPARE(practice->question()->system.id, std::string_view("gothic"));
+}
+
+QTEST_MAIN(TestPracticeWindow)
+#include "test_practice_window.moc"
