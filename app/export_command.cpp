@@ -4,12 +4,9 @@
 #include "app/range_table.h"
 #include "app/row_readings.h"
 #include "app/window_fonts.h"
-#include "numerals/input_rules.h"
-#include "resources/numeral_fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontDatabase>
 
 #include <cstdio>
 #include <string>
@@ -27,33 +24,11 @@ class ExportCommand
     Q_DECLARE_TR_FUNCTIONS(ExportCommand)
 
 public:
-    static QString numberError(const QString &text, const QString &item, numerals::InputAction action)
-    {
-        if (text.trimmed().isEmpty())
-            return tr("в «%1» не хватает числа").arg(item);
-        if (action == numerals::InputAction::OutOfRange)
-            return tr("«%1»: число должно быть от %2 до %3")
-                .arg(text)
-                .arg(numerals::kSmallestNumber)
-                .arg(numerals::kLargestNumber);
-        return tr("«%1» не число").arg(text);
-    }
-    static QString rangeError(const QString &text) { return tr("в диапазоне «%1» начало больше конца").arg(text); }
-    static QString emptyItem(const QString &list) { return tr("в списке чисел «%1» пустой элемент").arg(list); }
     static QString unknownRow(const QString &id)
     {
         return tr("нет строки «%1»: строки называют их id из вывода xantira --print 0 --json или all").arg(id);
     }
     static QString rowTwice(const QString &id) { return tr("строка «%1» указана дважды").arg(id); }
-    static QString tooLarge(qsizetype numbers, qsizetype rows, const QString &format, qsizetype limit)
-    {
-        return tr("таблица из %1 чисел и %2 систем — %3 клеток, а в %4 помещается не больше %5")
-            .arg(numbers)
-            .arg(rows)
-            .arg(numbers * rows)
-            .arg(format)
-            .arg(limit);
-    }
     static QString optionTwice(const QString &name) { return tr("параметр %1 указан дважды").arg(name); }
     static QString needsValue(const QString &name) { return tr("после %1 нужно значение").arg(name); }
     static QString unknownOption(const QString &arg) { return tr("неизвестный параметр «%1» для --export").arg(arg); }
@@ -162,41 +137,6 @@ ExportOptions ParseExportOptions(int argc, char *argv[])
     return options;
 }
 
-// A number as the input box takes it.
-std::optional<int> Number(const QString &text, const QString &item, QString &error)
-{
-    const std::u16string raw = text.trimmed().toStdU16String();
-    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
-    if (verdict.action == numerals::InputAction::Draw && !raw.empty())
-        return verdict.value;
-    error = ExportCommand::numberError(text, item, verdict.action);
-    return std::nullopt;
-}
-
-// "FROM..TO", a number, or a list of either separated by commas.
-std::vector<int> Numbers(const QString &list, QString &error)
-{
-    std::vector<int> numbers;
-    for (const QString &item : list.split(u',')) {
-        if (item.trimmed().isEmpty()) {
-            error = ExportCommand::emptyItem(list);
-            return {};
-        }
-        const qsizetype dots = item.indexOf(QStringLiteral(".."));
-        const std::optional<int> first = Number(dots < 0 ? item : item.left(dots), item, error);
-        const std::optional<int> last = dots < 0 ? first : Number(item.mid(dots + 2), item, error);
-        if (!first || !last)
-            return {};
-        if (*first > *last) {
-            error = ExportCommand::rangeError(item);
-            return {};
-        }
-        for (int n = *first; n <= *last; ++n)
-            numbers.push_back(n);
-    }
-    return numbers;
-}
-
 std::vector<const RowSpec *> ChosenRows(const QString &list, QString &error)
 {
     if (list.trimmed() == u"all")
@@ -218,19 +158,6 @@ std::vector<const RowSpec *> ChosenRows(const QString &list, QString &error)
     return rows;
 }
 
-QString FormatName(ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::Pdf:
-        return QStringLiteral("PDF");
-    case ExportFormat::Svg:
-        return QStringLiteral("SVG");
-    case ExportFormat::Png:
-        return QStringLiteral("PNG");
-    }
-    Q_UNREACHABLE();
-}
-
 int Fail(const QString &message, int status)
 {
     std::fputs(("xantira: " + message + u'\n').toLocal8Bit().constData(), stderr);
@@ -247,10 +174,7 @@ int WriteTable(TableRequest request, const QString &file, ExportFormat format)
     static char *qtArgv[] = {name, nullptr};
     QApplication application(qtArgc, qtArgv);
     UseWindowFontForApplication();
-    resources::NumeralFonts fonts;
-    fonts.RegisterMissing(QFontDatabase::families());
     const ExportError error = ExportOutput::save(RangeTable(std::move(request)), file, format);
-    fonts.RemoveRegistered();
     return error ? Fail(*error, kFailed) : 0;
 }
 
@@ -277,16 +201,13 @@ std::optional<int> RunExportCommand(int argc, char *argv[], std::string_view usa
         return kBadInput;
     }
     QString error;
-    TableRequest request{Numbers(options.numbers, error), {}, options.worksheet};
+    TableRequest request{RangeTable::ParseNumbers(options.numbers, error), {}, options.worksheet};
     if (error.isEmpty())
         request.rows = ChosenRows(options.rows, error);
     if (!error.isEmpty())
         return Fail(error, kBadInput);
-    const qsizetype limit = RangeTable::CellLimit(*options.format);
-    const auto numbers = qsizetype(request.numbers.size());
-    const auto rows = qsizetype(request.rows.size());
-    if (numbers * rows > limit)
-        return Fail(ExportCommand::tooLarge(numbers, rows, FormatName(*options.format), limit), kBadInput);
+    if (const QString tooLarge = RangeTable::TooLarge(request, *options.format); !tooLarge.isEmpty())
+        return Fail(tooLarge, kBadInput);
     return WriteTable(std::move(request), options.file, *options.format);
 }
 

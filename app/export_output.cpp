@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export_output.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -196,6 +200,19 @@ std::optional<ExportFormat> FormatOfFile(const QString &fileName)
     return std::nullopt;
 }
 
+QString FormatName(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Pdf:
+        return QStringLiteral("PDF");
+    case ExportFormat::Png:
+        return QStringLiteral("PNG");
+    case ExportFormat::Svg:
+        return QStringLiteral("SVG");
+    }
+    Q_UNREACHABLE();
+}
+
 ExportError ExportOutput::save(const ExportDocument &document, const QString &fileName, ExportFormat format)
 {
     QSaveFile file(fileName);
@@ -261,4 +278,36 @@ void RenderWidget(QWidget &widget, QPainter &painter, QPoint at, const QRegion &
     OutlineDevice device(painter);
     QPainter outlines(&device);
     widget.render(&outlines, at, area, flags);
+}
+
+void ExportOutput::printWithDialog(QWidget *parent, const ExportDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document.preferredPageLayout());
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printPages(document, printer))
+        report(parent, tr("Не удалось напечатать: принтер не принимает страницы"));
+}
+
+std::optional<ExportOutput::ChosenFile> ExportOutput::askFile(QWidget *parent, const QString &caption,
+                                                              const QString &suggestedName)
+{
+    const QStringList filters{tr("Документ PDF (*.pdf)"), tr("Рисунок PNG (*.png)"), tr("Рисунок SVG (*.svg)")};
+    constexpr ExportFormat kFilterFormats[] = {ExportFormat::Pdf, ExportFormat::Png, ExportFormat::Svg};
+    QString filter = filters.front();
+    QString name
+        = QFileDialog::getSaveFileName(parent, caption, suggestedName, filters.join(QStringLiteral(";;")), &filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    if (const std::optional<ExportFormat> format = FormatOfFile(name))
+        return ChosenFile{name, *format};
+    const ExportFormat format = kFilterFormats[std::max<qsizetype>(0, filters.indexOf(filter))];
+    return ChosenFile{name + u'.' + FormatName(format).toLower(), format};
+}
+
+void ExportOutput::report(QWidget *parent, const QString &error)
+{
+    QMessageBox::warning(parent, tr("Ксантира других культур"), error);
 }

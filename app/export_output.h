@@ -20,6 +20,8 @@ enum class ExportFormat { Pdf, Png, Svg };
 
 // The format a file name asks for by its suffix (any letter case).
 std::optional<ExportFormat> FormatOfFile(const QString &fileName);
+// "PDF", "PNG" or "SVG".
+QString FormatName(ExportFormat format);
 
 // How text is drawn: as glyphs of embedded fonts (PDF, printers, pixels), or
 // as outlines, for SVG, which holds no glyphs of fonts it cannot name.
@@ -60,6 +62,21 @@ public:
     // Draws the document onto a printer or another paged device whose page
     // layout has been chosen; false when it cannot be painted on.
     static bool printPages(const ExportDocument &document, QPagedPaintDevice &device);
+
+    // The platform's print dialog, opened on the document's page layout,
+    // then the document on the printer chosen.
+    static void printWithDialog(QWidget *parent, const ExportDocument &document);
+
+    // The file a save dialog chose and its format, from its suffix or else
+    // from the type chosen, whose suffix it is then given.
+    struct ChosenFile {
+        QString name;
+        ExportFormat format = ExportFormat::Pdf;
+    };
+    static std::optional<ChosenFile> askFile(QWidget *parent, const QString &caption, const QString &suggestedName);
+
+    // Says in a message box why a document could not be printed or saved.
+    static void report(QWidget *parent, const QString &error);
 };
 
 // The logical pixels of a drawing meant for the screen: 96 to the inch on paper.

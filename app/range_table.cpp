@@ -5,8 +5,10 @@
 #include "app/row_readings.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
+#include "numerals/input_rules.h"
 #include "pictures/image_strip.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -196,6 +198,7 @@ struct RangeTable::Page {
 RangeTable::RangeTable(TableRequest request)
     : m_request(std::move(request))
 {
+    m_fonts.RegisterMissing(QFontDatabase::families());
     const QFontMetrics captionMetrics(CaptionFont());
     const QFontMetrics numberMetrics(NumberFont());
     const bool blankNumbers = m_request.worksheet == BlankSide::Numbers;
@@ -234,11 +237,66 @@ RangeTable::RangeTable(TableRequest request)
     }
 }
 
-RangeTable::~RangeTable() = default;
+RangeTable::~RangeTable()
+{
+    m_fonts.RemoveRegistered();
+}
+
+// A number of a list as the input box takes it.
+std::optional<int> RangeTable::ParseNumber(const QString &text, const QString &item, QString &error)
+{
+    const std::u16string raw = text.trimmed().toStdU16String();
+    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
+    if (raw.empty())
+        error = tr("в «%1» не хватает числа").arg(item);
+    else if (verdict.action == numerals::InputAction::OutOfRange)
+        error = tr("«%1»: число должно быть от %2 до %3")
+                    .arg(text.trimmed())
+                    .arg(numerals::kSmallestNumber)
+                    .arg(numerals::kLargestNumber);
+    else if (verdict.action != numerals::InputAction::Draw)
+        error = tr("«%1» не число").arg(text.trimmed());
+    else
+        return verdict.value;
+    return std::nullopt;
+}
+
+std::vector<int> RangeTable::ParseNumbers(const QString &list, QString &error)
+{
+    std::vector<int> numbers;
+    for (const QString &item : list.split(u',')) {
+        const qsizetype dots = item.indexOf(QStringLiteral(".."));
+        const std::optional<int> first = ParseNumber(dots < 0 ? item : item.left(dots), item.trimmed(), error);
+        const std::optional<int> last = dots < 0 ? first : ParseNumber(item.mid(dots + 2), item.trimmed(), error);
+        if (!first || !last)
+            return {};
+        if (*first > *last) {
+            error = tr("в диапазоне «%1» начало больше конца").arg(item.trimmed());
+            return {};
+        }
+        for (int n = *first; n <= *last; ++n)
+            numbers.push_back(n);
+    }
+    return numbers;
+}
 
 qsizetype RangeTable::CellLimit(ExportFormat format)
 {
     return format == ExportFormat::Pdf ? 50000 : 1000;
+}
+
+QString RangeTable::TooLarge(const TableRequest &request, ExportFormat format)
+{
+    const auto numbers = qsizetype(request.numbers.size());
+    const auto rows = qsizetype(request.rows.size());
+    if (numbers * rows <= CellLimit(format))
+        return {};
+    return tr("таблица из %1 чисел и %2 систем — это %3 клеток, а в %4 помещается не больше %5")
+        .arg(numbers)
+        .arg(rows)
+        .arg(numbers * rows)
+        .arg(FormatName(format))
+        .arg(CellLimit(format));
 }
 
 QString RangeTable::title() const

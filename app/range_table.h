@@ -8,6 +8,7 @@
 
 #include "app/export_output.h"
 #include "app/row_table.h"
+#include "resources/numeral_fonts.h"
 
 #include <memory>
 #include <optional>
@@ -36,9 +37,16 @@ public:
     RangeTable(const RangeTable &) = delete;
     RangeTable &operator=(const RangeTable &) = delete;
 
+    // The numbers of "FROM..TO", of a number, or of a list of either
+    // separated by commas, each read as the input box reads it; nothing, and
+    // the reason in error, when the text is wrong.
+    static std::vector<int> ParseNumbers(const QString &list, QString &error);
+
     // The most cells, numbers times systems, that a document of the format
     // holds: a picture holds far fewer than pages.
     static qsizetype CellLimit(ExportFormat format);
+    // Why the table asked for is too large for the format; empty when it fits.
+    static QString TooLarge(const TableRequest &request, ExportFormat format);
 
     QPageLayout preferredPageLayout() const override;
     void paintPages(QPagedPaintDevice &device, QPainter &painter) const override;
@@ -50,6 +58,8 @@ public:
     int pageCount(QSizeF pageArea) const;
 
 private:
+    static std::optional<int> ParseNumber(const QString &text, const QString &item, QString &error);
+
     struct Column;
     struct Section;
     struct Page;
@@ -69,6 +79,9 @@ private:
     void paintCell(QPainter &painter, const Column &column, int n, QPoint at, TextDrawing text) const;
     void paintFooter(QPainter &painter, QSizeF area, int page, int pageCount) const;
 
+    // The numeral families registered by name while the table lives, so that
+    // a PDF embeds them; the window's own registration serves when it is there.
+    resources::NumeralFonts m_fonts;
     TableRequest m_request;
     std::vector<Column> m_columns;
     int m_numberWidth = 0;
