@@ -41,7 +41,8 @@ ExportDialog::ExportDialog(int number, QWidget *parent)
     m_problem->setWordWrap(true);
     layout->addWidget(m_problem);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     QPushButton *print = buttons->addButton(tr("Печать…"), QDialogButtonBox::ActionRole);
     QPushButton *save = buttons->addButton(tr("Сохранить…"), QDialogButtonBox::AcceptRole);
     print->setObjectName(QStringLiteral("exportPrint"));

@@ -36,6 +36,9 @@ constexpr int kSectionGap = 32;    // between a worksheet and its answers in one
 constexpr int kMinPictureWidth = 480;
 constexpr int kLargestZoomedSide = 16000;
 constexpr qreal kImageRatio = 2; // the twice-size images, sharp on paper and in zoomed pictures
+// A table a little wider than the paper is drawn smaller, down to this
+// share, rather than turned or cut into parts.
+constexpr qreal kSmallestScale = 0.8;
 constexpr std::size_t kNumbersInTitle = 12;
 constexpr QColor kGridColour(150, 150, 150);
 constexpr QColor kHeaderGround(236, 240, 248);
@@ -366,7 +369,7 @@ int RangeTable::topHeight(const Section &section) const
 std::vector<RangeTable::Page> RangeTable::pages(QSizeF pageArea) const
 {
     const std::vector<Section> sectionList = sections();
-    const std::vector<std::vector<int>> bandList = bands(pageArea.width());
+    const std::vector<std::vector<int>> bandList = bands(pageArea.width() / kSmallestScale);
     const std::size_t numbers = m_request.numbers.size();
     std::vector<Page> made;
     for (std::size_t s = 0; s < sectionList.size(); ++s) {
@@ -393,7 +396,7 @@ QPageLayout RangeTable::preferredPageLayout() const
     const qreal portraitWidth = portrait.paintRect(QPageLayout::Inch).width() * kPixelsPerInch;
     std::vector<int> all(m_columns.size());
     std::iota(all.begin(), all.end(), 0);
-    return tableWidth(all) <= portraitWidth ? portrait : LocalePageLayout(QPageLayout::Landscape);
+    return tableWidth(all) <= portraitWidth / kSmallestScale ? portrait : LocalePageLayout(QPageLayout::Landscape);
 }
 
 void RangeTable::paintPages(QPagedPaintDevice &device, QPainter &painter) const
@@ -401,7 +404,7 @@ void RangeTable::paintPages(QPagedPaintDevice &device, QPainter &painter) const
     const QSizeF area = PageArea(device);
     const std::vector<Page> pageList = pages(area);
     const std::vector<Section> sectionList = sections();
-    const std::vector<std::vector<int>> bandList = bands(area.width());
+    const std::vector<std::vector<int>> bandList = bands(area.width() / kSmallestScale);
     for (std::size_t i = 0; i < pageList.size(); ++i) {
         const Page &page = pageList[i];
         if (i > 0)
