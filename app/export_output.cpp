@@ -271,8 +271,13 @@ QPageLayout LocalePageLayout(QPageLayout::Orientation orientation)
 void RenderWidget(QWidget &widget, QPainter &painter, QPoint at, const QRegion &area, TextDrawing text)
 {
     const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    if (text == TextDrawing::Glyphs) {
+    // Onto a printer a widget renders itself as one picture in the printer's
+    // pixels, megabytes for a cell: through the outlines it stays lines.
+    if (text == TextDrawing::Glyphs && painter.device()->devType() != QInternal::Printer) {
+        // Rendering leaves its clip on the painter.
+        painter.save();
         widget.render(&painter, at, area, flags);
+        painter.restore();
         return;
     }
     OutlineDevice device(painter);

@@ -91,5 +91,6 @@ void DrawInPixels(QPainter &painter, const QPagedPaintDevice &device);
 QPageLayout LocalePageLayout(QPageLayout::Orientation orientation);
 
 // Draws the area of the widget onto the painter with its top-left corner at
-// `at`, as QWidget::render does; with Outlines every text becomes paths.
+// `at`, as QWidget::render does; with Outlines, and always on a printer,
+// every text becomes paths.
 void RenderWidget(QWidget &widget, QPainter &painter, QPoint at, const QRegion &area, TextDrawing text);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -101,6 +102,7 @@ private slots:
     void pdfTable_data();
     void pdfTable();
     void pdfEmbedsTheNumeralFonts();
+    void printerGetsThePagesOfTheFile();
     void worksheet_data();
     void worksheet();
     void svgHasOutlinesAndText();
@@ -204,6 +206,31 @@ void TestExport::pdfEmbedsTheNumeralFonts()
         const QStringList lines = fonts.split(u'\n').filter(QString::fromLatin1(family));
         QVERIFY2(lines.size() == 1, qPrintable(fonts));
         QVERIFY2(lines.front().simplified().contains(u" yes "_s), qPrintable(lines.front())); // embedded
+    }
+}
+
+// A printer draws at its own resolution: its pages are those of the file,
+// and it gets lines, not a picture of each cell.
+void TestExport::printerGetsThePagesOfTheFile()
+{
+    const RangeTable table({Range(1, 60), RowsOf(kFiveSystems), BlankSide::Numerals});
+    const QString file = Save(table, m_dir, u"file.pdf"_s, ExportFormat::Pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath(u"printed.pdf"_s));
+    printer.setPageLayout(table.preferredPageLayout());
+    QVERIFY(ExportOutput::printPages(table, printer));
+    POPPLER_OR_SKIP(info, "pdfinfo", {printer.outputFileName()});
+    const QStringList printed = PageTexts(printer.outputFileName());
+    const QStringList saved = PageTexts(file);
+    QVERIFY(printed.size() > 2);
+    QCOMPARE(printed.size(), saved.size());
+    const QStringList images = Poppler(u"pdfimages"_s, {u"-list"_s, printer.outputFileName()}).split(u'\n');
+    QVERIFY2(images.filter(u"image"_s).filter(u"1200"_s).isEmpty(), qPrintable(images.join(u'\n')));
+    // The same numbers on each page; the printer has the signs as outlines, not text.
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        for (int n = 1; n <= 60; ++n)
+            QCOMPARE(NumberCells(printed[i], n), NumberCells(saved[i], n));
     }
 }
 

@@ -4,6 +4,10 @@
 // their exit status and without a file left behind.
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,6 +51,7 @@ private slots:
     void refuses();
     void refusesAFileItCannotWrite_data();
     void refusesAFileItCannotWrite();
+    void takesTheRowIdsOfPrintJson();
 
 private:
     QTemporaryDir m_dir;
@@ -149,6 +154,22 @@ void TestExportCommand::refusesAFileItCannotWrite()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(path), qPrintable(run.err));
     QVERIFY(!QFile::exists(path));
+}
+
+// Every id that --print --json gives names a row --rows takes.
+void TestExportCommand::takesTheRowIdsOfPrintJson()
+{
+    QProcess print;
+    print.start(QStringLiteral(XANTIRA_PROGRAM), {u"--print"_s, u"0"_s, u"--json"_s});
+    QVERIFY(print.waitForFinished(60000));
+    QStringList ids;
+    for (const QJsonValue &row : QJsonDocument::fromJson(print.readAllStandardOutput()).object()[u"rows"_s].toArray())
+        ids.append(row[u"id"_s].toString());
+    QCOMPARE(ids.size(), 58);
+    const QString file = m_dir.filePath(u"every-id.png"_s);
+    const Run run = RunProgram({"--export", "0..3", "--rows", ids.join(u','), "--png", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(!QImage(file).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestExportCommand)
