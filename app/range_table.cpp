@@ -40,6 +40,8 @@ constexpr qreal kImageRatio = 2; // the twice-size images, sharp on paper and in
 // share, rather than turned or cut into parts.
 constexpr qreal kSmallestScale = 0.8;
 constexpr std::size_t kNumbersInTitle = 12;
+// More than any document holds, and few enough to keep in memory whatever a list repeats.
+constexpr std::size_t kMostListed = 100000;
 constexpr QColor kGridColour(150, 150, 150);
 constexpr QColor kHeaderGround(236, 240, 248);
 constexpr QColor kFooterColour(96, 96, 96);
@@ -275,6 +277,10 @@ std::vector<int> RangeTable::ParseNumbers(const QString &list, QString &error)
             return {};
         if (*first > *last) {
             error = tr("в диапазоне «%1» начало больше конца").arg(item.trimmed());
+            return {};
+        }
+        if (numbers.size() + std::size_t(*last - *first) >= kMostListed) {
+            error = tr("в списке больше %1 чисел").arg(kMostListed);
             return {};
         }
         for (int n = *first; n <= *last; ++n)

@@ -370,6 +370,8 @@ void TestExport::parsesNumbers_data()
     QTest::newRow("no end") << u"5.."_s << std::vector<int>{} << u"не хватает числа"_s;
     QTest::newRow("empty item") << u"1,,2"_s << std::vector<int>{} << u"не хватает числа"_s;
     QTest::newRow("out of range") << u"79990..80000"_s << std::vector<int>{} << u"от 0 до 79999"_s;
+    QTest::newRow("more than any document holds")
+        << u"0..79999,0..79999"_s << std::vector<int>{} << u"больше 100000 чисел"_s;
     QTest::newRow("not a number") << u"двенадцать"_s << std::vector<int>{} << u"не число"_s;
 }
 
