@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/export_command.h"
 #include "app/row_readings.h"
 #include "app/system_captions.h"
 #include "numerals/input_rules.h"
@@ -37,12 +38,17 @@ constexpr std::string_view kUsage
       "  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:\n"
       "                              по строке «число<TAB>система» на каждую систему,\n"
       "                              которая его читает, ожидаемая первой\n"
+      "  xantira --export ОТ..ДО --rows ID,ID,… (--pdf|--svg|--png) ФАЙЛ [--worksheet[=write|read]]\n"
+      "                              таблица чисел (ОТ..ДО или список через запятую) в системах\n"
+      "                              строк ID (id из --print --json, all — все) в файл PDF, SVG или PNG;\n"
+      "                              --worksheet — рабочий лист с ответами: write — записать числа\n"
+      "                              цифрами систем, read — прочитать записи; дисплея не требует\n"
       "  xantira --help              эта справка\n"
       "  xantira --version           версия программы\n"
       "ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
       "ведущими нулями или в шестнадцатеричном виде ($10, 0x10).\n"
       "ПАРАМЕТРЫ Qt (-platform, -style, -display, -geometry, -reverse…) относятся только к окну.\n"
-      "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат не удалось\n"
+      "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат или файл не удалось\n"
       "записать или окну нет дисплея, 2 — неверный текст или аргументы.\n";
 
 constexpr int kFailed = 1;
@@ -371,7 +377,9 @@ const std::vector<std::string> &JsonRowHeads()
     static const std::vector<std::string> heads = [] {
         std::vector<std::string> made;
         for (const RowSpec *row : RowsInWindowOrder()) {
-            std::string head = "{\"control\": ";
+            std::string head = "{\"id\": ";
+            AppendJsonString(head, row->id);
+            head += ", \"control\": ";
             AppendJsonString(head, row->control);
             head += ", \"caption\": ";
             AppendJsonString(head, OutsideCaption(*row));
@@ -517,6 +525,8 @@ bool HasDisplay(const Options &options)
 
 std::optional<int> RunCommandLine(int argc, char *argv[])
 {
+    if (const std::optional<int> status = RunExportCommand(argc, argv, kUsage))
+        return status;
     const Options options = ParseOptions(argc, argv);
     if (!options.error.empty()) {
         Fail(options.error);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include "app/export_dialog.h"
 #include "app/guide_window.h"
 #include "app/input_bar.h"
 #include "app/numeral_reader.h"
@@ -9,6 +10,7 @@
 #include "app/row_accessibility.h"
 #include "app/row_clipboard.h"
 #include "app/row_menu.h"
+#include "app/sheet_export.h"
 #include "app/sheet_keys.h"
 #include "app/shown_readings.h"
 #include "app/spin_button.h"
@@ -137,8 +139,17 @@ void Tquelt::addWindowActions()
     QAction *readClipboard = addWindowAction(tr("Прочитать число из буфера"), "readClipboard",
                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(readClipboard, &QAction::triggered, this, [this] { m_reader->readClipboard(); });
+    QAction *print = addWindowAction(tr("Печать…"), "print", QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, this, [this] { SheetsDocument::print(this, *m_sheets, m_inputBar->text()); });
+    QAction *saveAs = addWindowAction(tr("Сохранить как…"), "saveAs", QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, [this] { SheetsDocument::saveAs(this, *m_sheets, m_inputBar->text()); });
+    QAction *table = addWindowAction(tr("Таблица чисел…"), "exportTable", QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(table, &QAction::triggered, this, [this] {
+        const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(View(m_inputBar->text())));
+        ExportDialog(verdict.action == InputAction::Draw ? verdict.value : 0, this).exec();
+    });
     m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_sheets->addActions({copyAll, readClipboard});
+    m_sheets->addActions({copyAll, readClipboard, print, saveAs, table});
     m_rowMenu = std::make_unique<RowMenu>(*this, *m_readings, *m_clipboard, copyAll, readClipboard);
     connect(m_sheets, &NumeralSheets::rowMenuRequested, this,
             [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });

@@ -119,6 +119,12 @@ void RowDrawing::setNumber(int n)
     }
 }
 
+void RowDrawing::preferRegisteredFamilies()
+{
+    if (m_row.kind == RowKind::Panel)
+        static_cast<GlyphPanel *>(m_control)->setFromProgramData(false);
+}
+
 // Drawn as the window draws the strip, from the twice-size images when the
 // row is shown larger or on a dense screen.
 void RowDrawing::drawPicture()

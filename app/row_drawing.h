@@ -24,6 +24,12 @@ public:
     // Draws the row for n, from 0 to 79999.
     void setNumber(int n);
 
+    // Text rows in the program's numeral families take their outlines from
+    // those families as registered by name, where they are: the same
+    // outlines, but a PDF then embeds the font instead of drawing every sign
+    // as a path.
+    void preferRegisteredFamilies();
+
     // The row's value area in the window, times the scale.
     QSize sizeHint() const override;
 

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `xantira --export`, run as the real program on a machine without a
+// display: the file it writes, and the arguments and files it refuses, with
+// their exit status and without a file left behind.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString err;
+};
+
+// No display at all, and a platform Qt cannot load, as on a server.
+Run RunProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(XANTIRA_PROGRAM), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestExportCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writes_data();
+    void writes();
+    void refuses_data();
+    void refuses();
+    void refusesAFileItCannotWrite_data();
+    void refusesAFileItCannotWrite();
+    void takesTheRowIdsOfPrintJson();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestExportCommand::writes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("start"); // how the file starts
+
+    const QString rows = u"roman,maya,egyptian,klingon,hieratic"_s;
+    QTest::newRow("pdf") << QStringList{"--export", "1..100", "--rows", rows, "--pdf"} << QByteArray("%PDF-");
+    QTest::newRow("worksheet as pdf") << QStringList{"--export=1..20", "--rows=" + rows, "--worksheet=read", "--pdf"}
+                                      << QByteArray("%PDF-");
+    QTest::newRow("svg of a list") << QStringList{"--export", "7,1984,79999", "--rows", rows, "--svg"}
+                                   << QByteArray("<?xml");
+    QTest::newRow("png of every system") << QStringList{"--export", "0..9", "--rows", "all", "--png"}
+                                         << QByteArray("\x89PNG");
+}
+
+void TestExportCommand::writes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, start);
+    const QString file = m_dir.filePath(u"written"_s);
+    QFile::remove(file);
+    const Run run = RunProgram(arguments << file);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(start.size()) == start);
+    QVERIFY(written.size() > 1000);
+    // Nothing but the file itself: no temporary file stays beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"written"_s});
+}
+
+void TestExportCommand::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the file is appended, unless it is the last option's value
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("range backwards") << QStringList{"--export", "9..3", "--rows", "roman", "--pdf"} << 2
+                                     << u"начало больше конца"_s;
+    QTest::newRow("out of range") << QStringList{"--export", "1..80000", "--rows", "roman", "--pdf"} << 2
+                                  << u"от 0 до 79999"_s;
+    QTest::newRow("unknown row") << QStringList{"--export", "1..3", "--rows", "roman,elvish", "--pdf"} << 2
+                                 << u"нет строки «elvish»"_s;
+    QTest::newRow("row twice") << QStringList{"--export", "1..3", "--rows", "roman,roman", "--pdf"} << 2 << u"дважды"_s;
+    QTest::newRow("no rows") << QStringList{"--export", "1..3", "--pdf"} << 2 << u"--rows"_s;
+    QTest::newRow("two formats") << QStringList{"--export", "1..3", "--rows", "roman", "--svg", "x.svg", "--pdf"} << 2
+                                 << u"ровно один"_s;
+    QTest::newRow("bad worksheet") << QStringList{"--export", "1..3", "--rows", "roman", "--worksheet=draw", "--pdf"}
+                                   << 2 << u"--worksheet=draw"_s;
+    QTest::newRow("other option") << QStringList{"--export", "1..3", "--rows", "roman", "--json", "--pdf"} << 2
+                                  << u"«--json»"_s;
+    QTest::newRow("too large for a picture")
+        << QStringList{"--export", "0..99", "--rows", "all", "--png"} << 2 << u"не больше 1000"_s;
+    QTest::newRow("too large for a pdf") << QStringList{"--export", "0..79999", "--rows", "roman", "--pdf"} << 2
+                                         << u"не больше 50000"_s;
+}
+
+// The file that was there before stays as it was.
+void TestExportCommand::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString file = m_dir.filePath(u"kept.pdf"_s);
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    before.write("before");
+    before.close();
+
+    const Run run = RunProgram(arguments << file);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.startsWith(u"xantira: "_s) && run.err.contains(message), qPrintable(run.err));
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("before"));
+}
+
+// A file in a folder that does not exist, or under a file: nothing is
+// written, and the message names the file.
+void TestExportCommand::refusesAFileItCannotWrite_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no such folder") << u"no-such-folder/table.pdf"_s;
+    QTest::newRow("under a file") << u"plain-file/table.pdf"_s;
+}
+
+void TestExportCommand::refusesAFileItCannotWrite()
+{
+    QFETCH(QString, file);
+    QFile plain(m_dir.filePath(u"plain-file"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_dir.filePath(file);
+    const Run run = RunProgram({"--export", "1..5", "--rows", "roman,maya", "--pdf", path});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY(!QFile::exists(path));
+}
+
+// Every id that --print --json gives names a row --rows takes.
+void TestExportCommand::takesTheRowIdsOfPrintJson()
+{
+    QProcess print;
+    print.start(QStringLiteral(XANTIRA_PROGRAM), {u"--print"_s, u"0"_s, u"--json"_s});
+    QVERIFY(print.waitForFinished(60000));
+    QStringList ids;
+    for (const QJsonValue &row : QJsonDocument::fromJson(print.readAllStandardOutput()).object()[u"rows"_s].toArray())
+        ids.append(row[u"id"_s].toString());
+    QCOMPARE(ids.size(), 58);
+    const QString file = m_dir.filePath(u"every-id.png"_s);
+    const Run run = RunProgram({"--export", "0..3", "--rows", ids.join(u','), "--png", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(!QImage(file).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestExportCommand)
+#include "test_export_command.moc"
