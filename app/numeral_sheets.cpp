@@ -3,6 +3,7 @@
 
 #include "app/glyph_panel.h"
 #include "app/paint_box.h"
+#include "app/row_readings.h"
 #include "app/tooltip_text.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
@@ -76,7 +77,7 @@ NumeralSheets::NumeralSheets(QWidget *parent)
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("T%1").arg(tab));
         FillWith(sheet, kRowColour);
-        m_tabs->addTab(sheet, QStringLiteral("Ксантира %1").arg(tab));
+        m_tabs->addTab(sheet, tr("Ксантира %1").arg(tab));
     }
     buildSheet(1);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { buildSheet(index + 1); });
@@ -152,7 +153,7 @@ void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)
     connect(strip, &QWidget::customContextMenuRequested, this,
             [this, strip, &row](QPoint at) { emit rowMenuRequested(row, strip->mapToGlobal(at)); });
 
-    auto *caption = new QLabel(QString::fromUtf8(row.caption), strip);
+    auto *caption = new QLabel(QString::fromStdString(app::WindowCaption(row)), strip);
     caption->setObjectName(QString::fromLatin1(row.place.captionPanel));
     caption->setTextFormat(Qt::PlainText);
     caption->setGeometry(0, 0, captionWidth, kRowHeight);

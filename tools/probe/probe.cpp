@@ -11,6 +11,7 @@
 // the line printed for it is {"error": REASON, "action": LINE}.
 // Option: --date YYYY-MM-DD fixes the local date of the start-up steps.
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/numeral_sheets.h"
 #include "app/spin_button.h"
@@ -160,7 +161,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption dateOption(QStringLiteral("date"), QStringLiteral("Local date of the start-up steps."),
                                         QStringLiteral("YYYY-MM-DD"));
     parser.addOption(dateOption);
+    // Russian unless asked: the tests that drive the probe expect the window as it speaks by default.
+    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The window's language."),
+                                        QStringLiteral("ru|en"));
+    parser.addOption(langOption);
     parser.process(application);
+    if (const auto language = app::LanguageNamed(parser.value(langOption).toStdString()))
+        app::UseLanguage(*language);
     const QDate fixedDate = QDate::fromString(parser.value(dateOption), Qt::ISODate);
     if (parser.isSet(dateOption) && !fixedDate.isValid()) {
         std::cerr << "xantira-probe: --date wants YYYY-MM-DD" << std::endl;
