@@ -159,7 +159,7 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
     <name>InputBar</name>
     <message>
         <source>Число</source>
-        <translation>Number</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Текст длиннее %1 знаков не помещается в поле ввода</source>

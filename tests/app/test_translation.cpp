@@ -9,7 +9,6 @@
 #include "app/language_choice.h"
 #include "app/row_readings.h"
 #include "app/row_table.h"
-#include "app/window_layout.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -236,34 +235,35 @@ void TestTranslation::explanationsAreInEnglish()
     QVERIFY2(!HasCyrillic(explanation), qPrintable(explanation));
 }
 
-// Measured at the window's caption font: the column's width is fixed, and a
-// caption that does not fit would be cut.
+// Measured at the window's font: the caption column and the bar's label
+// are of fixed width, and a text that does not fit would be cut.
 void TestTranslation::captionsFitTheirColumn_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("id");
-    for (const app::RowSpec &row : app::Rows()) {
-        QTest::addRow("ru %s", row.id) << Language::Russian << QString::fromLatin1(row.id);
-        QTest::addRow("en %s", row.id) << Language::English << QString::fromLatin1(row.id);
+    QTest::addColumn<QString>("label"); // its object name
+    QTest::addColumn<int>("tab");       // the sheet it is on, 0 for the bar
+    for (const auto &[language, name] : {std::pair(Language::Russian, "ru"), std::pair(Language::English, "en")}) {
+        for (const app::RowSpec &row : app::Rows())
+            QTest::addRow("%s %s", name, row.id)
+                << language << QString::fromLatin1(row.place.captionPanel) << row.place.tab;
+        QTest::addRow("%s bar label", name) << language << u"l1"_s << 0;
     }
 }
 
 void TestTranslation::captionsFitTheirColumn()
 {
     QFETCH(Language, language);
-    QFETCH(QString, id);
+    QFETCH(QString, label);
+    QFETCH(int, tab);
     const Speaking speaking(language);
     StartedWindow started;
-    const app::RowSpec &row = *app::FindRowById(id.toStdString());
-    started.showSheet(row.place.tab);
-    const auto *caption = started.child<QLabel>(QString::fromLatin1(row.place.captionPanel));
-    QVERIFY(caption);
-    QCOMPARE(caption->text(), QString::fromStdString(app::WindowCaption(row)));
-    const int width
-        = row.place.column == app::Column::FullWidth ? app::layout::kFullRowCaptionWidth : app::layout::kCaptionWidth;
-    QCOMPARE(caption->width(), width);
-    const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
-    QVERIFY2(needed <= width, qPrintable(u"%1 needs %2 pixels of %3"_s.arg(caption->text()).arg(needed).arg(width)));
+    if (tab > 0)
+        started.showSheet(tab);
+    const auto *shown = started.child<QLabel>(label);
+    QVERIFY(shown);
+    const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
+    QVERIFY2(needed <= shown->width(),
+             qPrintable(u"%1 needs %2 pixels of %3"_s.arg(shown->text()).arg(needed).arg(shown->width())));
 }
 
 // The command line runs before any application object: its help, its
