@@ -9,6 +9,7 @@
 #include "app/language_choice.h"
 #include "app/row_readings.h"
 #include "app/row_table.h"
+#include "numerals/read_back.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -133,6 +134,8 @@ private slots:
     void windowSpeaksEnglish();
     void explanationsAreInEnglish_data();
     void explanationsAreInEnglish();
+    void englishTranscriptionsReadBack_data();
+    void englishTranscriptionsReadBack();
     void captionsFitTheirColumn_data();
     void captionsFitTheirColumn();
     void commandLineFollowsTheLanguage_data();
@@ -233,6 +236,40 @@ void TestTranslation::explanationsAreInEnglish()
     const QString explanation = QString::fromStdString(app::ExplanationOf(row, typed.toStdU16String(), n));
     QVERIFY(!explanation.isEmpty());
     QVERIFY2(!HasCyrillic(explanation), qPrintable(explanation));
+}
+
+// The rows whose signs Unicode lacks write a transcription that names its
+// base or its signs in the reader's language, and that reads back to the
+// number, as the Russian one does.
+void TestTranslation::englishTranscriptionsReadBack_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("n");
+    const Speaking english(Language::English);
+    for (const app::RowSpec &row : app::Rows()) {
+        for (int n : {1, 1984, 79999}) {
+            const std::string decimal = std::to_string(n);
+            const numerals::Reading reading
+                = app::ReadingOf(row, numerals::BoxText(std::u16string(decimal.begin(), decimal.end())), n);
+            if (!reading.encoded && !reading.text.empty())
+                QTest::addRow("%s %d", row.id, n) << QString::fromLatin1(row.id) << n;
+        }
+    }
+}
+
+void TestTranslation::englishTranscriptionsReadBack()
+{
+    QFETCH(QString, id);
+    QFETCH(int, n);
+    const Speaking english(Language::English);
+    const app::RowSpec &row = *app::FindRowById(id.toStdString());
+    const QString decimal = QString::number(n);
+    const QString text
+        = QString::fromStdString(app::ReadingOf(row, numerals::BoxText(decimal.toStdU16String()), n).text);
+    QVERIFY2(!HasCyrillic(text), qPrintable(text));
+    const auto back = numerals::ReadNumeral(text.toStdU16String(), row.id);
+    QVERIFY2(back, qPrintable(text));
+    QCOMPARE(back->value, n);
 }
 
 // Measured at the window's font: the caption column and the bar's label
