@@ -141,6 +141,8 @@ private slots:
     void commandLineFollowsTheLanguage_data();
     void commandLineFollowsTheLanguage();
     void guideChoiceIsKept();
+    void qtOwnTextsFollow_data();
+    void qtOwnTextsFollow();
 };
 
 // The stored choice goes to a settings folder of the tests' own.
@@ -387,6 +389,23 @@ void TestTranslation::guideChoiceIsKept()
     emit languages->activated(languages->currentIndex());
     QCOMPARE(app::StoredLanguage(), Language::Russian);
     QVERIFY(choice.findChild<QLabel *>(u"languageNote"_s)->text().isEmpty());
+}
+
+// Qt's own texts, as in the input box's context menu, speak the same language.
+void TestTranslation::qtOwnTextsFollow_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("Russian") << Language::Russian << u"&Копировать"_s;
+    QTest::newRow("English") << Language::English << u"&Copy"_s;
+}
+
+void TestTranslation::qtOwnTextsFollow()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, copy);
+    const Speaking speaking(language);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), copy);
 }
 
 QTEST_MAIN(TestTranslation)
