@@ -9,7 +9,8 @@
 // {"repaint": "PB1"|"PB2"|"PB7"|"PB9"}, {"shot": PATH}, {"close": true}.
 // An action it does not understand, or cannot carry out, changes nothing:
 // the line printed for it is {"error": REASON, "action": LINE}.
-// Option: --date YYYY-MM-DD fixes the local date of the start-up steps.
+// Options: --date YYYY-MM-DD fixes the local date of the start-up steps; --lang ru|en
+// sets the window's language (Russian unless given, whatever the locale).
 
 #include "app/language.h"
 #include "app/main_window.h"
@@ -161,7 +162,6 @@ int main(int argc, char *argv[])
     const QCommandLineOption dateOption(QStringLiteral("date"), QStringLiteral("Local date of the start-up steps."),
                                         QStringLiteral("YYYY-MM-DD"));
     parser.addOption(dateOption);
-    // Russian unless asked: the tests that drive the probe expect the window as it speaks by default.
     const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The window's language."),
                                         QStringLiteral("ru|en"));
     parser.addOption(langOption);
