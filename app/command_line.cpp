@@ -2,10 +2,12 @@
 #include "app/command_line.h"
 
 #include "app/export_command.h"
+#include "app/language.h"
 #include "app/row_readings.h"
 #include "app/system_captions.h"
 #include "numerals/input_rules.h"
 #include "numerals/primitives.h"
+#include "numerals/translate.h"
 
 #include <QList>
 #include <QString>
@@ -27,29 +29,37 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kUsage
-    = "Использование:\n"
-      "  xantira [ПАРАМЕТРЫ Qt]      открыть окно\n"
-      "  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:\n"
-      "                              по строке «подпись<TAB>запись» на каждую строку окна\n"
-      "  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:\n"
-      "                              число и записи через табуляцию, первая строка — подписи\n"
-      "  xantira --print ... --json  то же в JSON: один объект на число\n"
-      "  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:\n"
-      "                              по строке «число<TAB>система» на каждую систему,\n"
-      "                              которая его читает, ожидаемая первой\n"
-      "  xantira --export ОТ..ДО --rows ID,ID,… (--pdf|--svg|--png) ФАЙЛ [--worksheet[=write|read]]\n"
-      "                              таблица чисел (ОТ..ДО или список через запятую) в системах\n"
-      "                              строк ID (id из --print --json, all — все) в файл PDF, SVG или PNG;\n"
-      "                              --worksheet — рабочий лист с ответами: write — записать числа\n"
-      "                              цифрами систем, read — прочитать записи; дисплея не требует\n"
-      "  xantira --help              эта справка\n"
-      "  xantira --version           версия программы\n"
-      "ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
-      "ведущими нулями или в шестнадцатеричном виде ($10, 0x10).\n"
-      "ПАРАМЕТРЫ Qt (-platform, -style, -display, -geometry, -reverse…) относятся только к окну.\n"
-      "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат или файл не удалось\n"
-      "записать или окну нет дисплея, 2 — неверный текст или аргументы.\n";
+using numerals::Filled;
+using numerals::Translated;
+
+std::string Usage()
+{
+    return Translated(
+        "CommandLine",
+        "Использование:\n"
+        "  xantira [ПАРАМЕТРЫ Qt]      открыть окно\n"
+        "  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:\n"
+        "                              по строке «подпись<TAB>запись» на каждую строку окна\n"
+        "  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:\n"
+        "                              число и записи через табуляцию, первая строка — подписи\n"
+        "  xantira --print ... --json  то же в JSON: один объект на число\n"
+        "  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:\n"
+        "                              по строке «число<TAB>система» на каждую систему,\n"
+        "                              которая его читает, ожидаемая первой\n"
+        "  xantira --export ОТ..ДО --rows ID,ID,… (--pdf|--svg|--png) ФАЙЛ [--worksheet[=write|read]]\n"
+        "                              таблица чисел (ОТ..ДО или список через запятую) в системах\n"
+        "                              строк ID (id из --print --json, all — все) в файл PDF, SVG или PNG;\n"
+        "                              --worksheet — рабочий лист с ответами: write — записать числа\n"
+        "                              цифрами систем, read — прочитать записи; дисплея не требует\n"
+        "  xantira --lang ru|en        язык программы на этот запуск, окна в том числе\n"
+        "  xantira --help              эта справка\n"
+        "  xantira --version           версия программы\n"
+        "ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,\n"
+        "ведущими нулями или в шестнадцатеричном виде ($10, 0x10).\n"
+        "ПАРАМЕТРЫ Qt (-platform, -style, -display, -geometry, -reverse…) относятся только к окну.\n"
+        "Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат или файл не удалось\n"
+        "записать или окну нет дисплея, 2 — неверный текст или аргументы.\n");
+}
 
 constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
@@ -71,21 +81,28 @@ std::string Shown(std::string_view text)
     }
     if (characters.size() > kShownCharacters)
         shown += u'…';
-    return "«" + shown.toStdString() + "»";
+    return Filled(Translated("CommandLine", "«%1»"), {shown.toStdString()});
 }
 
 // The program's own options; each may be given once.
-enum class Own { Help, Version, Json, Print, Read };
+enum class Own { Help, Version, Json, Print, Read, Lang };
 
 struct OwnOption {
     std::string_view name;
     Own option;
-    bool takesText = false;
+    const char *missingText = nullptr; // what the message says is missing after an option that takes a text
 };
 
+constexpr const char *kNumberText = QT_TRANSLATE_NOOP("CommandLine", "после %1 нужен текст числа");
+
 constexpr OwnOption kOwnOptions[] = {
-    {"--help", Own::Help},         {"-h", Own::Help},           {"--version", Own::Version}, {"--json", Own::Json},
-    {"--print", Own::Print, true}, {"--read", Own::Read, true},
+    {"--help", Own::Help},
+    {"-h", Own::Help},
+    {"--version", Own::Version},
+    {"--json", Own::Json},
+    {"--print", Own::Print, kNumberText},
+    {"--read", Own::Read, kNumberText},
+    {"--lang", Own::Lang, QT_TRANSLATE_NOOP("CommandLine", "после %1 нужен язык: ru или en")},
 };
 
 std::string_view NameOf(Own option)
@@ -166,11 +183,18 @@ struct Options {
     std::vector<Own> given;
     std::string print;
     std::string read;
+    std::string lang;
     std::string firstQtOption;  // as typed
     bool namesPlatform = false; // -platform or -display says where the window goes
     std::string error;
 
     bool has(Own option) const { return std::ranges::find(given, option) != given.end(); }
+    // --lang alone leaves the window to open; the first option that does not.
+    const Own *firstClosingWindow() const
+    {
+        const auto it = std::ranges::find_if(given, [](Own option) { return option != Own::Lang; });
+        return it == given.end() ? nullptr : &*it;
+    }
 };
 
 // Takes argv[i] when it is one of the program's options; its text follows
@@ -180,23 +204,25 @@ bool TakeOwnOption(int argc, char *argv[], int &i, Options &options)
     const std::string_view arg = argv[i];
     for (const OwnOption &own : kOwnOptions) {
         const bool assigned
-            = own.takesText && arg.starts_with(own.name) && arg.substr(own.name.size()).starts_with('=');
+            = own.missingText && arg.starts_with(own.name) && arg.substr(own.name.size()).starts_with('=');
         if (arg != own.name && !assigned)
             continue;
         if (options.has(own.option)) {
-            options.error = "параметр " + std::string(NameOf(own.option)) + " указан дважды";
+            options.error = Filled(Translated("CommandLine", "параметр %1 указан дважды"), {NameOf(own.option)});
             return true;
         }
         options.given.push_back(own.option);
-        if (!own.takesText)
+        if (!own.missingText)
             return true;
-        std::string &text = own.option == Own::Print ? options.print : options.read;
+        std::string &text = own.option == Own::Print  ? options.print
+                            : own.option == Own::Read ? options.read
+                                                      : options.lang;
         if (assigned)
             text = arg.substr(own.name.size() + 1);
         else if (i + 1 < argc)
             text = argv[++i]; // the text may itself start with '-'
         else
-            options.error = "после " + std::string(own.name) + " нужен текст числа";
+            options.error = Filled(numerals::FromTable("CommandLine", own.missingText), {own.name});
         return true;
     }
     return false;
@@ -222,13 +248,18 @@ Options ParseOptions(int argc, char *argv[])
         if (const QtArgument qt = FindQtOption(arg); qt.option)
             TakeQtOption(qt, argc, argv, i, options);
         else if (arg.starts_with('-'))
-            options.error = "неизвестный параметр " + Shown(arg);
+            options.error = Filled(Translated("CommandLine", "неизвестный параметр %1"), {Shown(arg)});
         else
-            options.error = "лишний аргумент " + Shown(arg) + ": текст числа пишут после --print или --read";
+            options.error
+                = Filled(Translated("CommandLine", "лишний аргумент %1: текст числа пишут после --print или --read"),
+                         {Shown(arg)});
     }
-    if (options.error.empty() && !options.given.empty() && !options.firstQtOption.empty())
-        options.error = Shown(options.firstQtOption) + " — параметр окна, а " + std::string(NameOf(options.given[0]))
-                        + " окна не открывает";
+    if (options.error.empty() && options.has(Own::Lang) && !LanguageNamed(options.lang))
+        options.error
+            = Filled(Translated("CommandLine", "неизвестный язык %1: --lang берёт ru или en"), {Shown(options.lang)});
+    if (options.error.empty() && options.firstClosingWindow() && !options.firstQtOption.empty())
+        options.error = Filled(Translated("CommandLine", "%1 — параметр окна, а %2 окна не открывает"),
+                               {Shown(options.firstQtOption), NameOf(*options.firstClosingWindow())});
     return options;
 }
 
@@ -261,7 +292,8 @@ bool WriteOut(std::string_view text)
 
 int FailedWrite()
 {
-    return Fail(std::string("не удалось записать результат: ") + std::strerror(errno), kFailed);
+    return Fail(Filled(Translated("CommandLine", "не удалось записать результат: %1"), {std::strerror(errno)}),
+                kFailed);
 }
 
 int Emit(std::string_view text)
@@ -290,14 +322,16 @@ Accepted Accept(std::string_view text)
     case numerals::InputAction::Draw:
         break;
     case numerals::InputAction::OutOfRange:
-        accepted.error = Shown(text) + ": число должно быть от " + std::to_string(numerals::kSmallestNumber) + " до "
-                         + std::to_string(numerals::kLargestNumber);
+        accepted.error = Filled(
+            Translated("CommandLine", "%1: число должно быть от %2 до %3"),
+            {Shown(text), std::to_string(numerals::kSmallestNumber), std::to_string(numerals::kLargestNumber)});
         break;
     case numerals::InputAction::Stop:
-        accepted.error = "пустой текст: поле ввода с ним ничего не показывает";
+        accepted.error = Translated("CommandLine", "пустой текст: поле ввода с ним ничего не показывает");
         break;
     case numerals::InputAction::ResetToZero:
-        accepted.error = Shown(text) + " не число: поле ввода заменило бы его на 0";
+        accepted.error
+            = Filled(Translated("CommandLine", "%1 не число: поле ввода заменило бы его на 0"), {Shown(text)});
         break;
     }
     return accepted;
@@ -384,7 +418,7 @@ const std::vector<std::string> &JsonRowHeads()
             head += ", \"caption\": ";
             AppendJsonString(head, OutsideCaption(*row));
             head += ", \"window_caption\": ";
-            AppendJsonString(head, row->caption);
+            AppendJsonString(head, WindowCaption(*row));
             head += ", \"reading\": ";
             made.push_back(std::move(head));
         }
@@ -430,7 +464,7 @@ int PrintOne(std::string_view text, bool json)
 
 void AppendTableHeader(std::string &out)
 {
-    out += "Число";
+    out += Translated("CommandLine", "Число");
     for (const RowSpec *row : RowsInWindowOrder())
         out.append("\t").append(OutsideCaption(*row));
     out += '\n';
@@ -449,11 +483,11 @@ void AppendTableLine(std::string &out, std::u16string_view raw, int n)
 std::string MissingPart(std::string_view range, std::string_view from, std::string_view to)
 {
     if (from.empty() && to.empty())
-        return "в диапазоне " + Shown(range) + " нет ни начала, ни конца";
+        return Filled(Translated("CommandLine", "в диапазоне %1 нет ни начала, ни конца"), {Shown(range)});
     if (from.empty())
-        return "в диапазоне " + Shown(range) + " нет начала";
+        return Filled(Translated("CommandLine", "в диапазоне %1 нет начала"), {Shown(range)});
     if (to.empty())
-        return "в диапазоне " + Shown(range) + " нет конца";
+        return Filled(Translated("CommandLine", "в диапазоне %1 нет конца"), {Shown(range)});
     return {};
 }
 
@@ -470,7 +504,7 @@ int PrintRange(std::string_view range, std::size_t dots, bool json)
     if (!last.error.empty())
         return Fail(last.error);
     if (first.value > last.value)
-        return Fail("начало диапазона больше его конца");
+        return Fail(Translated("CommandLine", "начало диапазона больше его конца"));
 
     constexpr std::size_t kFlushAt = 1 << 20;
     std::string out;
@@ -504,7 +538,7 @@ int Read(std::string_view text)
 {
     const std::string lines = ReadBackLines(FromArgument(text));
     if (lines.empty())
-        return Fail("Не удалось прочитать число", kFailed);
+        return Fail(Translated("CommandLine", "Не удалось прочитать число"), kFailed);
     return Emit(lines);
 }
 
@@ -525,33 +559,36 @@ bool HasDisplay(const Options &options)
 
 std::optional<int> RunCommandLine(int argc, char *argv[])
 {
-    if (const std::optional<int> status = RunExportCommand(argc, argv, kUsage))
+    UseLanguage(ChooseLanguage(LanguageOption(argc, argv)));
+    if (const std::optional<int> status = RunExportCommand(argc, argv, Usage()))
         return status;
     const Options options = ParseOptions(argc, argv);
     if (!options.error.empty()) {
         Fail(options.error);
-        WriteError(kUsage);
+        WriteError(Usage());
         return kBadInput;
     }
-    if (options.given.empty()) {
+    if (!options.firstClosingWindow()) {
         if (HasDisplay(options))
             return std::nullopt; // the window's own arguments go to the application object
-        return Fail("окну нужен дисплей, а DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы; без дисплея "
-                    "окно открывается с QT_QPA_PLATFORM=offscreen или под xvfb-run, а --print и --read дисплея "
-                    "не требуют",
-                    kFailed);
+        return Fail(
+            numerals::Translated("CommandLine",
+                                 "окну нужен дисплей, а DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы; без "
+                                 "дисплея окно открывается с QT_QPA_PLATFORM=offscreen или под xvfb-run, а --print и "
+                                 "--read дисплея не требуют"),
+            kFailed);
     }
     if (options.has(Own::Help))
-        return Emit(kUsage);
+        return Emit(Usage());
     if (options.has(Own::Version))
         return Emit("xantira " XANTIRA_VERSION "\n");
     if (options.has(Own::Read)) {
         if (options.has(Own::Print) || options.has(Own::Json))
-            return Fail("--read не сочетается с --print и --json");
+            return Fail(numerals::Translated("CommandLine", "--read не сочетается с --print и --json"));
         return Read(options.read);
     }
     if (!options.has(Own::Print))
-        return Fail("--json печатает только вместе с --print");
+        return Fail(numerals::Translated("CommandLine", "--json печатает только вместе с --print"));
     return Print(options.print, options.has(Own::Json));
 }
 

@@ -120,11 +120,12 @@ bool TakeFormat(int argc, char *argv[], int &i, ExportOptions &options)
 ExportOptions ParseExportOptions(int argc, char *argv[])
 {
     ExportOptions options;
+    QString language; // chosen before the export runs; taken here so that it is no stray argument
     for (int i = 1; i < argc && options.error.isEmpty(); ++i) {
         const std::string_view arg = argv[i];
         if (TakeValue("--export", argc, argv, i, options.numbers, options.error)
             || TakeValue("--rows", argc, argv, i, options.rows, options.error) || TakeWorksheet(arg, options)
-            || TakeFormat(argc, argv, i, options))
+            || TakeFormat(argc, argv, i, options) || TakeValue("--lang", argc, argv, i, language, options.error))
             continue;
         options.error = ExportCommand::unknownOption(Local(arg));
     }

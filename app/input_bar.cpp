@@ -71,7 +71,7 @@ InputBar::InputBar(QWidget *parent)
     setGeometry(kBottomBar);
     FillWith(this, kBarColour);
 
-    auto *label = new QLabel(QStringLiteral("Число"), this);
+    auto *label = new QLabel(tr("Число"), this);
     label->setObjectName(QStringLiteral("l1"));
     label->setGeometry(kInputLabel);
     label->setFont(WindowFont(*this, kCaptionPixels));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/main_window.h"
-#include "app/qt_translations.h"
 #include "app/window_fonts.h"
 
 #include <QApplication>
@@ -12,8 +12,8 @@ int main(int argc, char *argv[])
     if (const auto status = app::RunCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
-    LoadQtTranslations(application);
-    QApplication::setApplicationDisplayName(QStringLiteral("Ксантира других культур"));
+    app::UseLanguage(app::ChooseLanguage(app::LanguageOption(argc, argv)));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "Ксантира других культур"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.xantira.Xantira.png")));
     // Wayland desktops find the menu entry and icon of the window by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.xantira.Xantira"));

@@ -53,7 +53,7 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     , m_cyrillicFamilies(std::move(cyrillicFamilies))
 {
     setObjectName(QStringLiteral("quelt"));
-    setWindowTitle(QStringLiteral("Ксантира других культур"));
+    setWindowTitle(tr("Ксантира других культур"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(WindowBaseFont());

@@ -77,7 +77,7 @@ NumeralSheets::NumeralSheets(QWidget *parent)
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("T%1").arg(tab));
         FillWith(sheet, kRowColour);
-        const QString title = QStringLiteral("Ксантира %1").arg(tab);
+        const QString title = tr("Ксантира %1").arg(tab);
         sheet->setAccessibleName(title);
         m_tabs->addTab(sheet, title);
     }
@@ -156,7 +156,7 @@ void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)
     connect(strip, &QWidget::customContextMenuRequested, this,
             [this, strip, &row](QPoint at) { emit rowMenuRequested(row, strip->mapToGlobal(at)); });
 
-    auto *caption = new QLabel(QString::fromUtf8(row.caption), strip);
+    auto *caption = new QLabel(QString::fromStdString(app::WindowCaption(row)), strip);
     caption->setObjectName(QString::fromLatin1(row.place.captionPanel));
     caption->setTextFormat(Qt::PlainText);
     caption->setGeometry(0, 0, captionWidth, kRowHeight);

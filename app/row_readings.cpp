@@ -4,6 +4,9 @@
 #include "numerals/explanations.h"
 #include "numerals/input_rules.h"
 #include "numerals/standard_forms.h"
+#include "numerals/translate.h"
+
+#include "app/language.h"
 
 #include <algorithm>
 #include <tuple>
@@ -105,18 +108,23 @@ std::string CyrillicCaption(std::string_view caption)
     return spoken;
 }
 
+std::string WindowCaption(const RowSpec &row)
+{
+    return numerals::FromTable("RowCaption", row.caption);
+}
+
 const std::string &OutsideCaption(const RowSpec &row)
 {
-    // Made once per row: a table of every number asks for each caption 80 000 times.
-    static const std::vector<std::string> captions = [] {
-        std::vector<std::string> spelled;
+    // Made once per row and language: a table of every number asks for each caption 80 000 times.
+    static std::array<std::vector<std::string>, 2> byLanguage;
+    std::vector<std::string> &captions = byLanguage[std::size_t(CurrentLanguage())];
+    if (captions.empty()) {
         for (const RowSpec &each : Rows()) {
-            std::string caption = CyrillicCaption(each.caption);
+            std::string caption = CyrillicCaption(WindowCaption(each));
             caption.erase(caption.find_last_not_of(' ') + 1);
-            spelled.push_back(std::move(caption));
+            captions.push_back(std::move(caption));
         }
-        return spelled;
-    }();
+    }
     return captions[std::size_t(&row - Rows().data())];
 }
 

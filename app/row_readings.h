@@ -38,10 +38,14 @@ std::string CopyAllText(std::u16string_view raw, int n);
 // Latin words ("цифры Gorwelion") stay as they are.
 std::string CyrillicCaption(std::string_view caption);
 
+// The row's caption as the window shows it, in the language in use.
+std::string WindowCaption(const RowSpec &row);
+
 // The row's caption wherever it leaves the window (the command line, the
 // clipboard, screen readers, the names of systems read back): spelled in
 // Cyrillic as above and without the blank that spaces some captions from
-// their row, so that it can be searched for as a Russian reader types it.
+// their row, so that it can be searched for as a Russian reader types it;
+// in English the English caption without that blank.
 const std::string &OutsideCaption(const RowSpec &row);
 
 // The conventional Unicode form of n in the row's system (numerals/standard_forms.h)

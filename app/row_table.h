@@ -49,7 +49,7 @@ struct StripOffset {
 
 struct RowSpec {
     const char *id = "";      // short ASCII name, shared with the glyph and image tables
-    const char *caption = ""; // UTF-8, as the window shows it
+    const char *caption = ""; // Russian UTF-8, as the window shows it; WindowCaption translates it
     const char *control = ""; // object name of the value control
     RowPlace place;
     RowKind kind = RowKind::Panel;

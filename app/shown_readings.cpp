@@ -54,7 +54,7 @@ QString ShownReadings::explanation(const RowSpec &row) const
         return QString::fromStdString(app::ExplanationOf(row, *drawn->raw, drawn->n));
     const numerals::RowNote *note = numerals::FindRowNote(row.id);
     Q_ASSERT(note);
-    return QString::fromUtf8(note->name) + u'\n' + QString::fromUtf8(note->about);
+    return QString::fromStdString(numerals::NameOf(*note) + '\n' + numerals::AboutOf(*note));
 }
 
 QString ShownReadings::number(const RowSpec &row) const

@@ -56,8 +56,8 @@ SpinButton::SpinButton(QWidget *parent)
     , m_down(new SpinHalf(SpinHalf::Direction::Down, this))
 {
     setFocusPolicy(Qt::NoFocus);
-    m_up->setAccessibleName(QStringLiteral("Увеличить число на 1"));
-    m_down->setAccessibleName(QStringLiteral("Уменьшить число на 1"));
+    m_up->setAccessibleName(tr("Увеличить число на 1"));
+    m_down->setAccessibleName(tr("Уменьшить число на 1"));
     connect(m_up, &QAbstractButton::clicked, this, &SpinButton::upClick);
     connect(m_down, &QAbstractButton::clicked, this, &SpinButton::downClick);
 }

@@ -4,18 +4,21 @@
 #include "app/row_readings.h"
 #include "app/row_table.h"
 #include "numerals/read_back.h"
+#include "numerals/translate.h"
 
 namespace app {
 
 std::string SystemCaption(const numerals::NumeralSystem &system)
 {
     const RowSpec *row = FindRowById(system.row);
+    const std::string label
+        = system.label.empty() ? std::string() : numerals::FromTable("ReadBack", system.label.data());
     if (!row)
-        return std::string(system.label);
+        return label;
     std::string caption = OutsideCaption(*row);
-    if (system.label.empty())
+    if (label.empty())
         return caption;
-    return caption.append(" (").append(system.label).append(")");
+    return caption.append(" (").append(label).append(")");
 }
 
 std::string ReadBackLines(std::u16string_view text)

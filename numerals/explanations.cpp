@@ -4,6 +4,7 @@
 #include "numerals/readings.h"
 #include "numerals/row_notes.h"
 #include "numerals/standard_forms.h"
+#include "numerals/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -56,21 +57,6 @@ bool IsRightToLeft(char32_t c)
            || (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
 }
 
-char32_t Decoded(std::string_view point)
-{
-    const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(point[i])); };
-    switch (point.size()) {
-    case 1:
-        return byte(0);
-    case 2:
-        return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-    case 3:
-        return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    default:
-        return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
-    }
-}
-
 // A run of signs set apart from the text around it (first strong isolate),
 // where it holds right-to-left signs, so that a breakdown reads in its
 // written order whatever the direction of its signs.
@@ -96,7 +82,7 @@ public:
     {
         const std::string reading = ReadingText();
         if (reading.empty())
-            return "Для этого числа у системы нет знаков: строка пуста.";
+            return Translated("Explanation", "Для этого числа у системы нет знаков: строка пуста.");
         if (!ShowsTheNumber() && !IsPlainDecimal())
             return Isolated(reading);
         const std::vector<Term> terms = Terms();
@@ -121,22 +107,25 @@ public:
         switch (m_note.breakdown) {
         case Breakdown::TypedDigits:
             if (IsPlainDecimal())
-                return "Ведущие нули строка показывает так, как они введены.";
-            return "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» "
-                   "и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число "
-                   + number + ".";
+                return Translated("Explanation", "Ведущие нули строка показывает так, как они введены.");
+            return Filled(Translated("Explanation",
+                                     "Строка переводит каждый введённый символ по отдельности, поэтому пробелы, "
+                                     "знак, «$», «x» и шестнадцатеричные цифры выглядят как посторонние знаки, а не "
+                                     "как число %1."),
+                          {number});
         case Breakdown::DigitCodes:
             if (IsPlainDecimal())
-                return "Ведущие нули строка показывает так, как они введены.";
-            return "Строка кодирует только цифры введённого текста, остальные символы она пропускает, "
-                   "поэтому код не совпадает с числом "
-                   + number + ".";
+                return Translated("Explanation", "Ведущие нули строка показывает так, как они введены.");
+            return Filled(Translated("Explanation", "Строка кодирует только цифры введённого текста, остальные "
+                                                    "символы она пропускает, поэтому код не совпадает с числом %1."),
+                          {number});
         default:
             if (IsPlainDecimal())
                 return {};
-            return "Строка читает введённые символы с конца, по разряду на символ, и всё, что не цифра, "
-                   "считает нулём, поэтому знаки не совпадают с числом "
-                   + number + ".";
+            return Filled(Translated("Explanation", "Строка читает введённые символы с конца, по разряду на символ, "
+                                                    "и всё, что не цифра, считает нулём, поэтому знаки не совпадают "
+                                                    "с числом %1."),
+                          {number});
         }
     }
 
@@ -398,12 +387,14 @@ std::string Explanation(std::string_view id, Converter convert, std::u16string_v
     if (!note)
         return {};
     const Explainer explainer(*note, convert, raw, n);
-    std::string text = std::string(note->name) + "\n" + note->about + "\n" + explainer.Line();
+    std::string text = NameOf(*note) + "\n" + AboutOf(*note) + "\n" + explainer.Line();
     if (const std::string remark = explainer.Remark(); !remark.empty())
         text += "\n" + remark;
     const StandardForm standard = StandardFormOf(id, convert, n);
     if (!standard.text.empty() && standard.text != ReadRow(id, convert, raw, n).text)
-        text += "\n" + std::string(standard.why) + " Обычная запись: " + Isolated(standard.text);
+        text
+            += "\n"
+               + Filled(Translated("Explanation", "%1 Обычная запись: %2"), {WhyOf(standard), Isolated(standard.text)});
     return text;
 }
 

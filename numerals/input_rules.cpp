@@ -2,6 +2,7 @@
 #include "numerals/input_rules.h"
 
 #include "numerals/primitives.h"
+#include "numerals/translate.h"
 
 namespace numerals {
 
@@ -48,7 +49,8 @@ std::int32_t SteppedValue(std::u16string_view text, int step)
 
 std::string RangeMessage()
 {
-    return "Число должно быть больше 0 и меньше " + std::to_string(kLargestNumber + 1);
+    return Filled(Translated("InputRules", "Число должно быть больше 0 и меньше %1"),
+                  {std::to_string(kLargestNumber + 1)});
 }
 
 } // namespace numerals

@@ -2,6 +2,7 @@
 #include "numerals/read_back.h"
 
 #include "numerals/read_decoders.h"
+#include "numerals/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -122,7 +123,7 @@ struct ReadableSystem {
 // In the order of preference when systems read different values: numeral
 // signs first, letters and words used as numbers after them.
 constexpr std::array kSystems = std::to_array<ReadableSystem>({
-    {{"decimal", "", "Десятичные цифры"}, &PlaceValue<kAscii>},
+    {{"decimal", "", QT_TRANSLATE_NOOP("ReadBack", "Десятичные цифры")}, &PlaceValue<kAscii>},
     {{"arabic", "arabic", ""}, &PlaceValue<kArabicIndic>},
     {{"farsi", "farsi", ""}, &PlaceValue<kPersian>},
     {{"hindi", "hindi", ""}, &PlaceValue<kDevanagari>},
@@ -139,17 +140,17 @@ constexpr std::array kSystems = std::to_array<ReadableSystem>({
     {{"hmong", "hmong", ""}, &PlaceValue<kPahawhHmong>},
     {{"kaya", "kaya", ""}, &PlaceValue<kKayahLi>},
     {{"klingon", "klingon", ""}, &PlaceValue<kKlingon>},
-    {{"mongolian", "", "Монгольские цифры"}, &PlaceValue<kMongolian>},
-    {{"fullwidth", "", "Полноширинные цифры"}, &PlaceValue<kFullwidth>},
+    {{"mongolian", "", QT_TRANSLATE_NOOP("ReadBack", "Монгольские цифры")}, &PlaceValue<kMongolian>},
+    {{"fullwidth", "", QT_TRANSLATE_NOOP("ReadBack", "Полноширинные цифры")}, &PlaceValue<kFullwidth>},
     {{"braille", "braille", ""}, &PlaceValue<kBraille>},
     {{"rods", "rods", ""}, &PlaceValue<kRods>},
     {{"dni", "dni", ""}, &PlaceValue<kDni>},
-    {{"maya", "maya", "календарный счёт"}, &DayCount<kMayan>, 3},
-    {{"mayascript", "mayascript", "простая двадцатеричная запись"}, &PlaceValue<kMayan>},
+    {{"maya", "maya", QT_TRANSLATE_NOOP("ReadBack", "календарный счёт")}, &DayCount<kMayan>, 3},
+    {{"mayascript", "mayascript", QT_TRANSLATE_NOOP("ReadBack", "простая двадцатеричная запись")}, &PlaceValue<kMayan>},
     {{"assyrian", "assyrian", ""}, &ReadCuneiform},
     {{"postal", "postal", ""}, &ReadPostalBars},
     {{"roman", "roman", ""}, &ReadRomanLetters},
-    {{"roman-unicode", "roman", "знаки Юникода"}, &ReadRomanSigns},
+    {{"roman-unicode", "roman", QT_TRANSLATE_NOOP("ReadBack", "знаки Юникода")}, &ReadRomanSigns},
     {{"greek", "greek", ""}, &Additive<kHerodian>},
     {{"attic", "attic", ""}, &Additive<kAttic>},
     {{"egyptian", "egyptian", ""}, &ReadEgyptian},
@@ -157,12 +158,12 @@ constexpr std::array kSystems = std::to_array<ReadableSystem>({
     {{"himyaritic", "himyaritic", ""}, &Additive<kOldSouthArabian>},
     {{"amharic", "amharic", ""}, &ReadEthiopic},
     {{"kanji", "kanji", ""}, &Multiplied<kChinese>},
-    {{"kanji-formal", "kanji", "финансовая запись"}, &Multiplied<kChineseFormal>},
-    {{"kanji-digits", "kanji", "цифра за цифрой"}, &PlaceValue<kChineseDigits>},
+    {{"kanji-formal", "kanji", QT_TRANSLATE_NOOP("ReadBack", "финансовая запись")}, &Multiplied<kChineseFormal>},
+    {{"kanji-digits", "kanji", QT_TRANSLATE_NOOP("ReadBack", "цифра за цифрой")}, &PlaceValue<kChineseDigits>},
     {{"suzhou", "suzhou", ""}, &Multiplied<kSuzhou>},
-    {{"suzhou-digits", "suzhou", "позиционная запись"}, &PlaceValue<kSuzhouDigits>},
+    {{"suzhou-digits", "suzhou", QT_TRANSLATE_NOOP("ReadBack", "позиционная запись")}, &PlaceValue<kSuzhouDigits>},
     {{"morse", "morse", ""}, &ReadMorse},
-    {{"transcription", "", "Транскрипция"}, &ReadTranscription},
+    {{"transcription", "", QT_TRANSLATE_NOOP("ReadBack", "Транскрипция")}, &ReadTranscription},
     {{"hieratic", "hieratic", ""}, &ReadHieraticNames},
     {{"ionian", "ionian", ""}, &ReadIonian},
     {{"hebrew", "hebrew", ""}, &ReadHebrew},

@@ -17,7 +17,8 @@
 // then " (основание B)" for the base B from 2 to 25, a digit 6..9 also as
 // 1+5..4+5 (one system for all these rows); the hieratic signs named by their
 // values, most valuable first, ten thousands as N×10000, then
-// " (иератические знаки)". Postal bars are five places of ▮ or ▯ per decimal
+// " (иератические знаки)"; these closings are read in the reader's language
+// too (numerals/translate.h). Postal bars are five places of ▮ or ▯ per decimal
 // digit, digits apart by a blank; cuneiform places count sixties, apart by a
 // blank, each an optional tens sign and an optional units or zero sign.
 //
@@ -97,7 +98,7 @@ namespace numerals {
 struct NumeralSystem {
     std::string_view id;    // unique ASCII name: the row id when it is exactly a row's writing
     std::string_view row;   // the id of the row that shows this system, empty if none does
-    std::string_view label; // Russian name of the form, empty when the row's caption says it
+    std::string_view label; // Russian name of the form (context "ReadBack"), empty when the row's caption says it
 };
 
 struct SystemReading {

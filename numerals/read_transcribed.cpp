@@ -3,6 +3,8 @@
 // decimal numbers with the base after them, and hieratic signs named by
 // their values.
 #include "numerals/read_decoders.h"
+#include "numerals/readings.h"
+#include "numerals/translate.h"
 
 #include <array>
 #include <utility>
@@ -12,6 +14,11 @@ namespace numerals::reading {
 namespace {
 
 constexpr Text kUnitSeparator = U" · ";
+
+// What closes the transcriptions, as the rows write them in Russian; they
+// are read in Russian and in the reader's language alike.
+constexpr const char *kBaseClosing = QT_TRANSLATE_NOOP("Reading", " (основание %1)");
+constexpr const char *kHieraticClosing = QT_TRANSLATE_NOOP("Reading", " (иератические знаки)");
 
 // The text before suffix, if it ends with it.
 std::optional<Text> Before(Text text, Text suffix)
@@ -87,29 +94,58 @@ std::optional<HieraticSign> HieraticSignOf(Text name)
     return HieraticSign{*digit, name.size() - 1};
 }
 
+// Where the phrase of the base opens at the end of text, and the base it names.
+struct BaseClosing {
+    std::size_t at = 0;
+    Value base = 0;
+};
+
+// closing is the phrase with %1 standing for the base.
+std::optional<BaseClosing> FindBaseClosing(Text text, std::string_view closing)
+{
+    const std::size_t marker = closing.find("%1");
+    if (marker == std::string_view::npos)
+        return std::nullopt;
+    const std::u32string opening = Utf32(closing.substr(0, marker));
+    const auto withoutClosing = Before(text, Utf32(closing.substr(marker + 2)));
+    const auto at = withoutClosing ? withoutClosing->rfind(opening) : Text::npos;
+    if (at == Text::npos)
+        return std::nullopt;
+    const auto base = DecimalNumber(withoutClosing->substr(at + opening.size()));
+    if (!base)
+        return std::nullopt;
+    return BaseClosing{at, *base};
+}
+
+// The text before the hieratic closing in Russian or in the reader's language.
+std::optional<Text> BeforeHieraticClosing(Text text)
+{
+    if (const auto names = Before(text, Utf32(kHieraticClosing)))
+        return names;
+    return Before(text, Utf32(FromTable("Reading", kHieraticClosing)));
+}
+
 } // namespace
 
 // The digits most significant first, apart by " · ", maybe enclosed, then
-// " (основание B)" for the base B from 2 to 25.
+// " (основание B)" (or the same in the reader's language) for the base B from 2 to 25.
 Decoded ReadTranscription(Text text)
 {
-    constexpr Text kBaseOpening = U" (основание ";
     constexpr Value kSmallestBase = 2;
     constexpr Value kLargestBase = 25;
-    const auto withoutClosing = Before(text, U")");
-    const auto opening = withoutClosing ? withoutClosing->rfind(kBaseOpening) : Text::npos;
-    if (opening == Text::npos)
+    auto closing = FindBaseClosing(text, kBaseClosing);
+    if (!closing)
+        closing = FindBaseClosing(text, FromTable("Reading", kBaseClosing));
+    if (!closing || closing->base < kSmallestBase || closing->base > kLargestBase)
         return std::nullopt;
-    const auto base = DecimalNumber(withoutClosing->substr(opening + kBaseOpening.size()));
-    if (!base || *base < kSmallestBase || *base > kLargestBase)
-        return std::nullopt;
-    return ReadSeparatedDigits(Unwrapped(text.substr(0, opening)), kUnitSeparator, *base, TranscribedDigit);
+    return ReadSeparatedDigits(Unwrapped(text.substr(0, closing->at)), kUnitSeparator, closing->base, TranscribedDigit);
 }
 
-// The signs most valuable first, apart by " · ", then " (иератические знаки)".
+// The signs most valuable first, apart by " · ", then " (иератические знаки)"
+// or the same in the reader's language.
 Decoded ReadHieraticNames(Text text)
 {
-    const auto names = Before(text, U" (иератические знаки)");
+    const auto names = BeforeHieraticClosing(text);
     const auto signs = names ? SplitAt(*names, kUnitSeparator) : std::nullopt;
     if (!signs)
         return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "numerals/glyph_signs.h"
 #include "numerals/row_notes.h"
+#include "numerals/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,6 @@ struct RowSigns {
     std::array<std::string, 256> texts{};
     std::array<bool, 256> unencoded{}; // own signs without a Unicode character
     bool hasUnencoded = false;
-    std::string baseSuffix; // what closes a transcription: its base
 };
 
 namespace {
@@ -122,7 +122,6 @@ RowSigns PrepareRow(std::string_view id)
     row.hasUnencoded = std::ranges::find(row.unencoded, true) != row.unencoded.end();
     for (std::size_t code = 0; code < row.texts.size(); ++code)
         row.texts[code] = SpellSign(row, char16_t(code));
-    row.baseSuffix = " (основание " + std::to_string(row.note->base) + ")";
     return row;
 }
 
@@ -271,7 +270,7 @@ Reading ReadCodes(const RowSigns &row, std::u16string_view shown)
     std::string text;
     switch (script) {
     case Script::Transcribed:
-        text = JoinTranscription(signs, row.baseSuffix);
+        text = JoinTranscription(signs, BaseSuffix(row.note->base));
         break;
     case Script::PostalBars:
         text = JoinPostalBars(signs);
@@ -359,7 +358,7 @@ std::string HieraticText(int n)
             appendSign(d * value, "");
     }
     if (!text.empty())
-        text += " (иератические знаки)";
+        text += Translated("Reading", " (иератические знаки)");
     return text;
 }
 
@@ -413,6 +412,44 @@ std::vector<std::string> CodePoints(std::string_view text)
         points.back() += c;
     }
     return points;
+}
+
+char32_t Decoded(std::string_view point)
+{
+    const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(point[i])); };
+    switch (point.size()) {
+    case 1:
+        return byte(0);
+    case 2:
+        return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    case 3:
+        return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    default:
+        return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+    }
+}
+
+std::u32string Utf32(std::string_view text)
+{
+    std::u32string points;
+    for (const std::string &point : CodePoints(text))
+        points += Decoded(point);
+    return points;
+}
+
+const std::string &BaseSuffix(int base)
+{
+    // Made once per base and language: a table writes it for every number.
+    thread_local std::array<std::string, 61> made;
+    thread_local unsigned madeFor = 0;
+    if (madeFor != TranslatorGeneration()) {
+        made.fill({});
+        madeFor = TranslatorGeneration();
+    }
+    std::string &suffix = made.at(std::size_t(base));
+    if (suffix.empty())
+        suffix = Filled(Translated("Reading", " (основание %1)"), {std::to_string(base)});
+    return suffix;
 }
 
 std::u16string DecimalText(int n)
@@ -533,7 +570,7 @@ Reading ReadTypedCharacters(const RowSigns &row, Converter convert, const BoxTex
             signs[first + i] = TypedCharacter(raw[i]);
     }
     if (row.note->script == Script::Transcribed)
-        return {JoinTranscription(signs, row.baseSuffix), codes.encoded};
+        return {JoinTranscription(signs, BaseSuffix(row.note->base)), codes.encoded};
     std::string text = JoinSigns(signs, "");
     // Characters typed without a digit among them may spell another numeral
     // (the hexadecimal XC is the Roman ninety): quoted, they read as none.
@@ -639,7 +676,7 @@ Reading ReadValueDigits(const RowSigns &row, Converter convert, int n)
     } while (n != 0);
     std::reverse(units.begin() + firstDigit, units.end());
     units.insert(units.end(), prepared.closing.begin(), prepared.closing.end());
-    return {JoinTranscription(units, row.baseSuffix), false};
+    return {JoinTranscription(units, BaseSuffix(row.note->base)), false};
 }
 
 } // namespace

@@ -79,6 +79,15 @@ std::string Utf8(char32_t c);
 // The code points of a UTF-8 text, each as its own UTF-8 text.
 std::vector<std::string> CodePoints(std::string_view text);
 
+// The code point that a UTF-8 text of one code point spells.
+char32_t Decoded(std::string_view point);
+
+// A UTF-8 text as code points.
+std::u32string Utf32(std::string_view text);
+
+// What closes a transcription in the base, " (основание 16)", in the reader's language.
+const std::string &BaseSuffix(int base);
+
 // The plain decimal text of n, as the box would hold it.
 std::u16string DecimalText(int n);
 

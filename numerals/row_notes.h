@@ -4,6 +4,7 @@
 // number is taken apart sign by sign.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace numerals {
@@ -46,7 +47,7 @@ enum class SystemKind {
 
 struct RowNote {
     const char *id = "";
-    const char *name = ""; // UTF-8, the system's full name
+    const char *name = ""; // Russian UTF-8 (translated by NameOf and its kin), the system's full name
     SystemKind kind = SystemKind::Historical;
     const char *about = "";  // UTF-8, where and when it was used and how it writes numbers
     const char *source = ""; // UTF-8, the published work the history in about rests on
@@ -59,6 +60,11 @@ struct RowNote {
     bool readsTyped = false; // writes the characters typed rather than the value (digit rows always do)
     char32_t digitsFrom = 0; // the reading writes digit d as this code point + d, whatever glyph the row shares
 };
+
+// The note's name, about and source in the reader's language (numerals/translate.h).
+std::string NameOf(const RowNote &note);
+std::string AboutOf(const RowNote &note);
+std::string SourceOf(const RowNote &note);
 
 // The note of a row, or nullptr for an unknown id.
 const RowNote *FindRowNote(std::string_view id);

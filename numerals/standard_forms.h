@@ -18,6 +18,9 @@ struct StandardForm {
     std::string_view why; // one plain sentence on how it differs from what the row draws
 };
 
+// The form's why in the reader's language (numerals/translate.h).
+std::string WhyOf(const StandardForm &form);
+
 // The standard form of n (0..79999) in the system of the row id; convert is
 // the row's converter, nullptr for a picture row.
 StandardForm StandardFormOf(std::string_view id, Converter convert, int n);

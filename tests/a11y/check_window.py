@@ -117,7 +117,7 @@ def type_number(box, number):
 
 def expected_rows(number):
     """Caption and reading of every row in the order the window shows them, as the program prints them."""
-    lines = subprocess.run([PROGRAM, "--print", str(number)], check=True, capture_output=True,
+    lines = subprocess.run([PROGRAM, "--lang", "ru", "--print", str(number)], check=True, capture_output=True,
                            text=True).stdout.splitlines()
     rows = []
     for line in lines:
@@ -218,7 +218,7 @@ def check_box_menu_in_russian():
 
 def main():
     turn_screen_reader_on()
-    program = subprocess.Popen([PROGRAM], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    program = subprocess.Popen([PROGRAM, "--lang", "ru"], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and
                                      a.name == os.path.basename(PROGRAM)), None), 30)

@@ -30,6 +30,10 @@ Run RunProgram(const QStringList &arguments)
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
+    // The program's own language, Russian, whatever the machine's locale or a stored choice.
+    environment.remove(u"LANGUAGE"_s);
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, u"/nonexistent"_s);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(XANTIRA_PROGRAM), arguments);
     if (!process.waitForFinished(120000))

@@ -30,7 +30,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 for file in bin/xantira share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/64x64/apps/$id.png \
-    share/man/man1/xantira.1.gz share/doc/xantira/copyright share/doc/xantira/changelog.gz; do
+    share/man/man1/xantira.1.gz share/man/ru/man1/xantira.1.gz share/doc/xantira/copyright share/doc/xantira/changelog.gz; do
   [ -s "$file" ] || fail "/usr/$file is not installed"
 done
 [ -x bin/xantira ] || fail "/usr/bin/xantira is not executable"
@@ -43,8 +43,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
   fail "the metainfo does not launch $id.desktop"
 grep -m1 '<release ' "$metainfo" | grep -q "version=\"$version\"" ||
   fail "the metainfo's newest release is not $version"
-gzip -dc share/man/man1/xantira.1.gz | grep -q "^\.TH XANTIRA 1 .*\"xantira $version\"" ||
-  fail "the manual page is not that of version $version"
+for page in man1 ru/man1; do
+  gzip -dc share/man/$page/xantira.1.gz | grep -q "^\.TH XANTIRA 1 .*\"xantira $version\"" ||
+    fail "the manual page in $page is not that of version $version"
+done
+grep -q '^Name\[ru\]=' "$desktop" || fail "the desktop entry has no Russian name"
+grep -q '<name xml:lang="ru">' "$metainfo" || fail "the metainfo has no Russian name"
 gzip -dc share/doc/xantira/changelog.gz | head -n 1 | grep -q "^xantira ($version)" ||
   fail "the changelog's newest entry is not $version"
 

@@ -17,12 +17,13 @@
 // expected answer.
 // An action it does not understand, or cannot carry out, changes nothing:
 // the line printed for it is {"error": REASON, "action": LINE}.
-// Option: --date YYYY-MM-DD fixes the local date of the start-up steps.
+// Options: --date YYYY-MM-DD fixes the local date of the start-up steps; --lang ru|en
+// sets the window's language (Russian unless given, whatever the locale).
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/numeral_sheets.h"
 #include "app/practice_window.h"
-#include "app/qt_translations.h"
 #include "app/spin_button.h"
 #include "support/started_window.h"
 
@@ -260,7 +261,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    LoadQtTranslations(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Ксантира других культур"));
 
     QCommandLineParser parser;
@@ -268,7 +268,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption dateOption(QStringLiteral("date"), QStringLiteral("Local date of the start-up steps."),
                                         QStringLiteral("YYYY-MM-DD"));
     parser.addOption(dateOption);
+    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("The window's language."),
+                                        QStringLiteral("ru|en"));
+    parser.addOption(langOption);
     parser.process(application);
+    app::UseLanguage(app::LanguageNamed(parser.value(langOption).toStdString()).value_or(app::Language::Russian));
     const QDate fixedDate = QDate::fromString(parser.value(dateOption), Qt::ISODate);
     if (parser.isSet(dateOption) && !fixedDate.isValid()) {
         std::cerr << "xantira-probe: --date wants YYYY-MM-DD" << std::endl;

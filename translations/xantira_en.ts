@@ -1,0 +1,1255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование:
+  xantira [ПАРАМЕТРЫ Qt]      открыть окно
+  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:
+                              по строке «подпись&lt;TAB&gt;запись» на каждую строку окна
+  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:
+                              число и записи через табуляцию, первая строка — подписи
+  xantira --print ... --json  то же в JSON: один объект на число
+  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:
+                              по строке «число&lt;TAB&gt;система» на каждую систему,
+                              которая его читает, ожидаемая первой
+  xantira --lang ru|en        язык программы на этот запуск, окна в том числе
+  xantira --help              эта справка
+  xantira --version           версия программы
+ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,
+ведущими нулями или в шестнадцатеричном виде ($10, 0x10).
+ПАРАМЕТРЫ Qt (-platform, -style, -display, -geometry, -reverse…) относятся только к окну.
+Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат не удалось
+записать или окну нет дисплея, 2 — неверный текст или аргументы.
+</source>
+        <translation>Usage:
+  xantira [Qt OPTIONS]        open the window
+  xantira --print TEXT        print the number TEXT in all the systems:
+                              one line &quot;caption&lt;TAB&gt;reading&quot; for each row of the window
+  xantira --print FROM..TO    print every number of the range, one line per number:
+                              the number and the readings apart by tabs, captions first
+  xantira --print ... --json  the same as JSON: one object per number
+  xantira --read TEXT         read a number written in any of the systems:
+                              one line &quot;number&lt;TAB&gt;system&quot; for each system
+                              that reads it, the expected one first
+  xantira --lang ru|en        the program&apos;s language for this run, the window&apos;s too
+  xantira --help              this help
+  xantira --version           the program&apos;s version
+The TEXT of --print is read as the input box reads it: a number from 0 to 79999, maybe
+with a sign, leading zeros or in hexadecimal ($10, 0x10).
+Qt OPTIONS (-platform, -style, -display, -geometry, -reverse…) are for the window only.
+Exit status: 0 — all printed, 1 — --read read no number, the result could not be
+written or the window has no display, 2 — a wrong text or wrong arguments.
+</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>после %1 нужен текст числа</source>
+        <translation>%1 needs the text of a number after it</translation>
+    </message>
+    <message>
+        <source>после %1 нужен язык: ru или en</source>
+        <translation>%1 needs a language after it: ru or en</translation>
+    </message>
+    <message>
+        <source>параметр %1 указан дважды</source>
+        <translation>option %1 given twice</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1: текст числа пишут после --print или --read</source>
+        <translation>stray argument %1: the text of a number goes after --print or --read</translation>
+    </message>
+    <message>
+        <source>неизвестный язык %1: --lang берёт ru или en</source>
+        <translation>unknown language %1: --lang takes ru or en</translation>
+    </message>
+    <message>
+        <source>%1 — параметр окна, а %2 окна не открывает</source>
+        <translation>%1 is an option of the window, and %2 opens no window</translation>
+    </message>
+    <message>
+        <source>не удалось записать результат: %1</source>
+        <translation>could not write the result: %1</translation>
+    </message>
+    <message>
+        <source>%1: число должно быть от %2 до %3</source>
+        <translation>%1: the number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>пустой текст: поле ввода с ним ничего не показывает</source>
+        <translation>empty text: the input box shows nothing for it</translation>
+    </message>
+    <message>
+        <source>%1 не число: поле ввода заменило бы его на 0</source>
+        <translation>%1 is not a number: the input box would replace it with 0</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>в диапазоне %1 нет ни начала, ни конца</source>
+        <translation>the range %1 has neither a start nor an end</translation>
+    </message>
+    <message>
+        <source>в диапазоне %1 нет начала</source>
+        <translation>the range %1 has no start</translation>
+    </message>
+    <message>
+        <source>в диапазоне %1 нет конца</source>
+        <translation>the range %1 has no end</translation>
+    </message>
+    <message>
+        <source>начало диапазона больше его конца</source>
+        <translation>the start of the range is greater than its end</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать число</source>
+        <translation>Could not read a number</translation>
+    </message>
+    <message>
+        <source>окну нужен дисплей, а DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM не заданы; без дисплея окно открывается с QT_QPA_PLATFORM=offscreen или под xvfb-run, а --print и --read дисплея не требуют</source>
+        <translation>the window needs a display, and none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM is set; without a display the window opens with QT_QPA_PLATFORM=offscreen or under xvfb-run, while --print and --read need no display</translation>
+    </message>
+    <message>
+        <source>--read не сочетается с --print и --json</source>
+        <translation>--read does not go with --print and --json</translation>
+    </message>
+    <message>
+        <source>--json печатает только вместе с --print</source>
+        <translation>--json prints only together with --print</translation>
+    </message>
+</context>
+<context>
+    <name>Explanation</name>
+    <message>
+        <source>Для этого числа у системы нет знаков: строка пуста.</source>
+        <translation>The system has no signs for this number: the row is empty.</translation>
+    </message>
+    <message>
+        <source>Ведущие нули строка показывает так, как они введены.</source>
+        <translation>The row shows leading zeros as they were typed.</translation>
+    </message>
+    <message>
+        <source>Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число %1.</source>
+        <translation>The row turns each character typed into a sign of its own, so blanks, a sign, “$”, “x” and hexadecimal digits look like stray signs rather than the number %1.</translation>
+    </message>
+    <message>
+        <source>Строка кодирует только цифры введённого текста, остальные символы она пропускает, поэтому код не совпадает с числом %1.</source>
+        <translation>The row codes only the digits of the text typed and skips the other characters, so the code does not match the number %1.</translation>
+    </message>
+    <message>
+        <source>Строка читает введённые символы с конца, по разряду на символ, и всё, что не цифра, считает нулём, поэтому знаки не совпадают с числом %1.</source>
+        <translation>The row reads the characters typed from the end, one place per character, and takes anything that is not a digit as zero, so the signs do not match the number %1.</translation>
+    </message>
+    <message>
+        <source>%1 Обычная запись: %2</source>
+        <translation>%1 The usual form: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputBar</name>
+    <message>
+        <source>Число</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Текст длиннее %1 знаков не помещается в поле ввода</source>
+        <translation>A text longer than %1 characters does not fit the input box</translation>
+    </message>
+    <message>
+        <source>Справочник</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Упражнения</source>
+        <translation>Practice</translation>
+    </message>
+</context>
+<context>
+    <name>InputRules</name>
+    <message>
+        <source>Число должно быть больше 0 и меньше %1</source>
+        <translation>The number must be greater than 0 and less than %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык программы:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы</source>
+        <translation>The language changes at the program&apos;s next start</translation>
+    </message>
+</context>
+<context>
+    <name>NumeralReader</name>
+    <message>
+        <source>Не удалось прочитать число</source>
+        <translation>Could not read a number</translation>
+    </message>
+    <message>
+        <source>Прочитано: %1</source>
+        <translation>Read as: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NumeralSheets</name>
+    <message>
+        <source>Ксантира %1</source>
+        <translation>Xantira %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadBack</name>
+    <message>
+        <source>Десятичные цифры</source>
+        <translation>Decimal digits</translation>
+    </message>
+    <message>
+        <source>Монгольские цифры</source>
+        <translation>Mongolian digits</translation>
+    </message>
+    <message>
+        <source>Полноширинные цифры</source>
+        <translation>Fullwidth digits</translation>
+    </message>
+    <message>
+        <source>календарный счёт</source>
+        <translation>calendar count</translation>
+    </message>
+    <message>
+        <source>простая двадцатеричная запись</source>
+        <translation>plain base 20</translation>
+    </message>
+    <message>
+        <source>знаки Юникода</source>
+        <translation>Unicode signs</translation>
+    </message>
+    <message>
+        <source>финансовая запись</source>
+        <translation>financial form</translation>
+    </message>
+    <message>
+        <source>цифра за цифрой</source>
+        <translation>digit by digit</translation>
+    </message>
+    <message>
+        <source>позиционная запись</source>
+        <translation>positional form</translation>
+    </message>
+    <message>
+        <source>Транскрипция</source>
+        <translation>Transcription</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source> (основание %1)</source>
+        <translation> (base %1)</translation>
+    </message>
+    <message>
+        <source> (иератические знаки)</source>
+        <translation> (hieratic signs)</translation>
+    </message>
+</context>
+<context>
+    <name>RowAccessible</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1 — число %2</source>
+        <translation>%1, number %2</translation>
+    </message>
+</context>
+<context>
+    <name>RowCaption</name>
+    <message>
+        <source>Корейский</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Иератический</source>
+        <translation>Hieratic</translation>
+    </message>
+    <message>
+        <source>Ассирийский</source>
+        <translation>Assyrian</translation>
+    </message>
+    <message>
+        <source>Римские цифры </source>
+        <translation>Roman numerals </translation>
+    </message>
+    <message>
+        <source>Амхарский</source>
+        <translation>Amharic</translation>
+    </message>
+    <message>
+        <source>Санскрит</source>
+        <translation>Sanskrit</translation>
+    </message>
+    <message>
+        <source>Армянский</source>
+        <translation>Armenian</translation>
+    </message>
+    <message>
+        <source>Aрабский</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Бенгальский</source>
+        <translation>Bengali</translation>
+    </message>
+    <message>
+        <source>Хинди</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Число пальцев</source>
+        <translation>Finger count</translation>
+    </message>
+    <message>
+        <source>Нко</source>
+        <translation>N&apos;Ko</translation>
+    </message>
+    <message>
+        <source>Шрифт Брайля</source>
+        <translation>Braille</translation>
+    </message>
+    <message>
+        <source>Брахми</source>
+        <translation>Brahmi</translation>
+    </message>
+    <message>
+        <source>тибетский</source>
+        <translation>Tibetan</translation>
+    </message>
+    <message>
+        <source>Счётные палочки</source>
+        <translation>Counting rods</translation>
+    </message>
+    <message>
+        <source>Почтовый индекс</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Древнегреческий</source>
+        <translation>Ancient Greek</translation>
+    </message>
+    <message>
+        <source>Химьяритский</source>
+        <translation>Himyaritic</translation>
+    </message>
+    <message>
+        <source>Египетский</source>
+        <translation>Egyptian</translation>
+    </message>
+    <message>
+        <source>Чердак</source>
+        <translation>Attic</translation>
+    </message>
+    <message>
+        <source>Лаосский</source>
+        <translation>Lao</translation>
+    </message>
+    <message>
+        <source>Фарси</source>
+        <translation>Farsi</translation>
+    </message>
+    <message>
+        <source>Кандзи</source>
+        <translation>Kanji</translation>
+    </message>
+    <message>
+        <source>Майя</source>
+        <translation>Maya</translation>
+    </message>
+    <message>
+        <source>Ионийский</source>
+        <translation>Ionian</translation>
+    </message>
+    <message>
+        <source>иврит</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>Оксидилоги</source>
+        <translation>Oksidilogi</translation>
+    </message>
+    <message>
+        <source>Ат-сейкай</source>
+        <translation>At-seikai</translation>
+    </message>
+    <message>
+        <source>Кхмерский</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Нарн</source>
+        <translation>Narn</translation>
+    </message>
+    <message>
+        <source>Футурама</source>
+        <translation>Futurama</translation>
+    </message>
+    <message>
+        <source>Звездные врата</source>
+        <translation>Stargate</translation>
+    </message>
+    <message>
+        <source>Каннада</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Тамильский</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Тайский</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>цифры Gorwelion</source>
+        <translation>Gorwelion digits</translation>
+    </message>
+    <message>
+        <source>Клингон</source>
+        <translation>Klingon</translation>
+    </message>
+    <message>
+        <source>Османья</source>
+        <translation>Osmanya</translation>
+    </message>
+    <message>
+        <source>Танц. мужчины</source>
+        <translation>Dancing men</translation>
+    </message>
+    <message>
+        <source>Кайя</source>
+        <translation>Kaya</translation>
+    </message>
+    <message>
+        <source>Монг</source>
+        <translation>Hmong</translation>
+    </message>
+    <message>
+        <source>Космические кеи</source>
+        <translation>Space keys</translation>
+    </message>
+    <message>
+        <source>цифры Tentonese</source>
+        <translation>Tentonese digits</translation>
+    </message>
+    <message>
+        <source>цифры Zentlardy</source>
+        <translation>Zentlardy digits</translation>
+    </message>
+    <message>
+        <source>Д&apos;ни</source>
+        <translation>D&apos;ni</translation>
+    </message>
+    <message>
+        <source>Четыре линии</source>
+        <translation>Four lines</translation>
+    </message>
+    <message>
+        <source>Экклемон</source>
+        <translation>Ekklemon</translation>
+    </message>
+    <message>
+        <source>Бриллиант</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>цифры Quadnary</source>
+        <translation>Quadnary digits</translation>
+    </message>
+    <message>
+        <source>Двойной код</source>
+        <translation>Binary code</translation>
+    </message>
+    <message>
+        <source>Периф</source>
+        <translation>Perif</translation>
+    </message>
+    <message>
+        <source>Письмо майя</source>
+        <translation>Maya script</translation>
+    </message>
+    <message>
+        <source>Венгерские руны</source>
+        <translation>Hungarian runes</translation>
+    </message>
+    <message>
+        <source>Mаньчжурский</source>
+        <translation>Manchu</translation>
+    </message>
+    <message>
+        <source>Готика</source>
+        <translation>Gothic</translation>
+    </message>
+    <message>
+        <source>Сучжоу</source>
+        <translation>Suzhou</translation>
+    </message>
+    <message>
+        <source>Азбука Морзе</source>
+        <translation>Morse code</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копировать обычную запись</source>
+        <translation>Copy the usual form</translation>
+    </message>
+</context>
+<context>
+    <name>RowNote</name>
+    <message>
+        <source>Вымышленное письмо; научного источника нет.</source>
+        <translation>An invented script; there is no scholarly source.</translation>
+    </message>
+    <message>
+        <source>Корейские числительные (сино-корейский счёт)</source>
+        <translation>Korean numerals (Sino-Korean count)</translation>
+    </message>
+    <message>
+        <source>Сино-корейские числительные пришли в корейский язык из китайского и пишутся слогами хангыля: 일 … 구 для цифр, 십, 백, 천, 만 для разрядов. Цифра разряда стоит перед его словом, а единица перед 십, 백, 천 и обычно перед 만 не пишется: 만, а не 일만.</source>
+        <translation>Sino-Korean numerals came into Korean from Chinese and are written in Hangul syllables: 일 … 구 for the digits, 십, 백, 천, 만 for the places. A place&apos;s digit stands before its word, and a one is not written before 십, 백, 천 and usually not before 만: 만, not 일만.</translation>
+    </message>
+    <message>
+        <source>https://en.wikipedia.org/wiki/Korean_numerals</source>
+        <translation>https://en.wikipedia.org/wiki/Korean_numerals</translation>
+    </message>
+    <message>
+        <source>Египетские иератические цифры</source>
+        <translation>Egyptian hieratic numerals</translation>
+    </message>
+    <message>
+        <source>Иератика — скоропись египетских писцов; иератические числа известны с III тысячелетия до н. э. (папирусы из Абусира). Запись шифрованная: у каждой цифры каждого разряда свой знак, так что разряд пишется одним знаком, а десятки тысяч строка пишет цифрой при знаке 10 000; в Юникоде иератики нет, поэтому здесь транскрипция.</source>
+        <translation>Hieratic is the cursive hand of Egyptian scribes; hieratic numbers are known from the 3rd millennium BC (the Abusir papyri). The notation is ciphered: every digit of every place has a sign of its own, so a place takes one sign, and the row writes tens of thousands as a digit with the sign of 10,000; Unicode has no hieratic, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>G. Möller, Hieratische Paläographie (Leipzig, 1909–1912); S. Chrisomalis, Numerical Notation: A Comparative History (2010), глава о египетских системах</source>
+        <translation>G. Möller, Hieratische Paläographie (Leipzig, 1909–1912); S. Chrisomalis, Numerical Notation: A Comparative History (2010), the chapter on Egyptian systems</translation>
+    </message>
+    <message>
+        <source>Вавилонская (ассирийская) клинопись</source>
+        <translation>Babylonian (Assyrian) cuneiform</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная позиционная запись Месопотамии, в ходу примерно с 2000 г. до н. э.: внутри разряда десятки — угловые клинья, единицы — прямые. Пустой разряд долго просто пропускали; с эпохи Селевкидов (с конца IV века до н. э.) его отмечали знаком из двух косых клиньев, в математических текстах — только между разрядами, никогда в конце числа.</source>
+        <translation>The sexagesimal place-value notation of Mesopotamia, in use from about 2000 BC: within a place the tens are corner wedges and the units upright ones. An empty place was long simply skipped; from the Seleucid era (from the late 4th century BC) it was marked with a sign of two slanting wedges, in mathematical texts only between places, never at the end of a number.</translation>
+    </message>
+    <message>
+        <source>O. Neugebauer, The Exact Sciences in Antiquity (2nd ed., 1957); S. Chrisomalis, Numerical Notation (2010), глава о месопотамских системах; https://www.unicode.org/charts/PDF/U12400.pdf</source>
+        <translation>O. Neugebauer, The Exact Sciences in Antiquity (2nd ed., 1957); S. Chrisomalis, Numerical Notation (2010), the chapter on Mesopotamian systems; https://www.unicode.org/charts/PDF/U12400.pdf</translation>
+    </message>
+    <message>
+        <source>Римские цифры</source>
+        <translation>Roman numerals</translation>
+    </message>
+    <message>
+        <source>Римские цифры выросли из этрусских и италийских зарубок и лишь со временем совпали с буквами I, V, X, L, C, D, M; до сих пор в ходу для веков, глав и циферблатов. Значения складываются, меньший знак перед большим вычитается (IV = 4, CM = 900) — римляне так писали редко, правилом это стало лишь в Новое время; начиная с 5000 строка пишет число тысяч римскими цифрами с пометкой &apos;M.</source>
+        <translation>Roman numerals grew out of Etruscan and Italic tally marks and only in time came to match the letters I, V, X, L, C, D, M; they are still used for centuries, chapters and clock faces. The values add up, and a smaller sign before a larger one is subtracted (IV = 4, CM = 900) — the Romans seldom wrote so, and it became the rule only in modern times; from 5000 up the row writes the number of thousands in Roman numerals marked &apos;M.</translation>
+    </message>
+    <message>
+        <source>K. Menninger, Number Words and Number Symbols: A Cultural History of Numbers (MIT Press, 1969), глава о римских цифрах; S. Chrisomalis, Numerical Notation (2010)</source>
+        <translation>K. Menninger, Number Words and Number Symbols: A Cultural History of Numbers (MIT Press, 1969), the chapter on Roman numerals; S. Chrisomalis, Numerical Notation (2010)</translation>
+    </message>
+    <message>
+        <source>Эфиопские (амхарские) цифры</source>
+        <translation>Ethiopic (Amharic) numerals</translation>
+    </message>
+    <message>
+        <source>Цифры эфиопского письма геэз, появившиеся около IV века по образцу греческих алфавитных цифр и поныне употребляемые в Эфиопии и Эритрее. Есть знаки единиц и десятков, сотни и тысячи пишутся множителем перед знаком ፻ (100), так что 5000 — ፶፻, «пятьдесят сотен», а десятки тысяч — множителем перед ፼ (10 000); нуля нет.</source>
+        <translation>The numerals of the Ge&apos;ez script of Ethiopia, which appeared around the 4th century after the Greek alphabetic numerals and are still used in Ethiopia and Eritrea. There are signs for units and tens; hundreds and thousands are written as a multiplier before the sign ፻ (100), so that 5000 is ፶፻, “fifty hundreds”, and tens of thousands as a multiplier before ፼ (10,000); there is no zero.</translation>
+    </message>
+    <message>
+        <source>S. Chrisomalis, Numerical Notation (2010), раздел об эфиопских цифрах; The Unicode Standard, глава Ethiopic; https://www.unicode.org/charts/PDF/U1200.pdf</source>
+        <translation>S. Chrisomalis, Numerical Notation (2010), the section on Ethiopic numerals; The Unicode Standard, chapter Ethiopic; https://www.unicode.org/charts/PDF/U1200.pdf</translation>
+    </message>
+    <message>
+        <source>Санскрит: слоговая запись Арьябхаты</source>
+        <translation>Sanskrit: the syllabic notation of Aryabhata</translation>
+    </message>
+    <message>
+        <source>Арьябхата в «Арьябхатии» (499 год) записывал числа слогами: согласные क … म значат 1–25, य र ल व श ष स ह — 30, 40, …, 100, а гласная умножает значение на степень ста: अ — на 1, इ — на 100, उ — на 10 000. Сам он писал письмом своего времени, деванагари сложилось позже; строка берёт буквы деванагари и, как Арьябхата, ставит младшие разряды первыми.</source>
+        <translation>In the Aryabhatiya (499) Aryabhata wrote numbers as syllables: the consonants क … म mean 1–25, य र ल व श ष स ह 30, 40, …, 100, and the vowel multiplies the value by a power of a hundred: अ by 1, इ by 100, उ by 10,000. He himself wrote in the script of his time, Devanagari took shape later; the row takes Devanagari letters and, like Aryabhata, puts the lower places first.</translation>
+    </message>
+    <message>
+        <source>W. E. Clark (пер.), The Āryabhaṭīya of Āryabhaṭa (University of Chicago Press, 1930), Gītikāpāda, стих 2; G. Ifrah, The Universal History of Numbers (2000), глава об индийских записях чисел</source>
+        <translation>W. E. Clark (trans.), The Āryabhaṭīya of Āryabhaṭa (University of Chicago Press, 1930), Gītikāpāda, verse 2; G. Ifrah, The Universal History of Numbers (2000), the chapter on Indian number notations</translation>
+    </message>
+    <message>
+        <source>Армянские цифры</source>
+        <translation>Armenian numerals</translation>
+    </message>
+    <message>
+        <source>Буквы армянского алфавита, созданного Месропом Маштоцем около 405 года, служили и цифрами: по девять букв на единицы, десятки, сотни и тысячи, значения складываются, нуля нет. Десятки тысяч строка пишет буквами единиц.</source>
+        <translation>The letters of the Armenian alphabet, created by Mesrop Mashtots around 405, served as numerals too: nine letters each for units, tens, hundreds and thousands, the values add up, there is no zero. The row writes tens of thousands with the letters of the units.</translation>
+    </message>
+    <message>
+        <source>S. Chrisomalis, Numerical Notation (2010), раздел об армянских цифрах; The Unicode Standard, глава Armenian; https://en.wikipedia.org/wiki/Armenian_numerals</source>
+        <translation>S. Chrisomalis, Numerical Notation (2010), the section on Armenian numerals; The Unicode Standard, chapter Armenian; https://en.wikipedia.org/wiki/Armenian_numerals</translation>
+    </message>
+    <message>
+        <source>Восточноарабские цифры</source>
+        <translation>Eastern Arabic numerals</translation>
+    </message>
+    <message>
+        <source>Цифры индийского происхождения, пришедшие к арабам в VIII–IX веках; ими пишут в арабских странах Ближнего Востока. Запись десятичная позиционная, старший разряд слева, хотя текст идёт справа налево.</source>
+        <translation>Digits of Indian origin that reached the Arabs in the 8th–9th centuries; they are written in the Arab countries of the Middle East. The notation is decimal place-value, the highest place on the left, although the text runs from right to left.</translation>
+    </message>
+    <message>
+        <source>G. Ifrah, The Universal History of Numbers (2000), главы об индийских и арабских цифрах; The Unicode Standard, глава Arabic; https://www.unicode.org/charts/PDF/U0600.pdf</source>
+        <translation>G. Ifrah, The Universal History of Numbers (2000), the chapters on Indian and Arabic numerals; The Unicode Standard, chapter Arabic; https://www.unicode.org/charts/PDF/U0600.pdf</translation>
+    </message>
+    <message>
+        <source>Бенгальские цифры</source>
+        <translation>Bengali digits</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры бенгальского письма (Бангладеш, индийская Западная Бенгалия), потомки цифр брахми.</source>
+        <translation>The decimal digits of the Bengali script (Bangladesh, the Indian state of West Bengal), descendants of the Brahmi numerals.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Bengali; https://www.unicode.org/charts/PDF/U0980.pdf; R. Salomon, Indian Epigraphy (Oxford University Press, 1998)</source>
+        <translation>The Unicode Standard, chapter Bengali; https://www.unicode.org/charts/PDF/U0980.pdf; R. Salomon, Indian Epigraphy (Oxford University Press, 1998)</translation>
+    </message>
+    <message>
+        <source>Цифры деванагари</source>
+        <translation>Devanagari digits</translation>
+    </message>
+    <message>
+        <source>Цифры письма деванагари, которым пишут хинди, маратхи, непальский и санскрит; от индийских цифр ведут начало и арабские, и европейские «арабские» цифры.</source>
+        <translation>The digits of the Devanagari script, in which Hindi, Marathi, Nepali and Sanskrit are written; both the Arabic digits and the European “Arabic” ones go back to the Indian digits.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Devanagari; https://www.unicode.org/charts/PDF/U0900.pdf; G. Ifrah, The Universal History of Numbers (2000)</source>
+        <translation>The Unicode Standard, chapter Devanagari; https://www.unicode.org/charts/PDF/U0900.pdf; G. Ifrah, The Universal History of Numbers (2000)</translation>
+    </message>
+    <message>
+        <source>Счёт на пальцах</source>
+        <translation>Finger counting</translation>
+    </message>
+    <message>
+        <source>Каждая цифра показана рукой с таким же числом поднятых пальцев. Это жест, а не письмо, поэтому здесь транскрипция: значения цифр по порядку.</source>
+        <translation>Each digit is shown as a hand with as many fingers raised. It is a gesture, not writing, hence the transcription here: the digits&apos; values in order.</translation>
+    </message>
+    <message>
+        <source>K. Menninger, Number Words and Number Symbols (MIT Press, 1969), глава о счёте на пальцах</source>
+        <translation>K. Menninger, Number Words and Number Symbols (MIT Press, 1969), the chapter on finger counting</translation>
+    </message>
+    <message>
+        <source>Цифры нко</source>
+        <translation>N&apos;Ko digits</translation>
+    </message>
+    <message>
+        <source>Письмо нко создал Соломана Канте в 1949 году для языков манден Западной Африки; оно пишется справа налево, цифры тоже: младший разряд стоит слева.</source>
+        <translation>Solomana Kante created the N&apos;Ko script in 1949 for the Manding languages of West Africa; it is written from right to left, and so are its numbers: the lowest place stands on the left.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава N&apos;Ko; https://www.unicode.org/charts/PDF/U07C0.pdf; D. W. Oyler, A Cultural Revolution in Africa: Literacy in the Republic of Guinea since Independence (2001)</source>
+        <translation>The Unicode Standard, chapter N&apos;Ko; https://www.unicode.org/charts/PDF/U07C0.pdf; D. W. Oyler, A Cultural Revolution in Africa: Literacy in the Republic of Guinea since Independence (2001)</translation>
+    </message>
+    <message>
+        <source>Шрифт Брайля</source>
+        <translation>Braille</translation>
+    </message>
+    <message>
+        <source>Рельефно-точечный шрифт для незрячих, который Луи Брайль опубликовал во Франции в 1829 году. Цифры 1–9 и 0 — клетки букв a–j; запись числа начинается с цифрового знака ⠼, но строка его не показывает.</source>
+        <translation>The raised-dot writing for the blind that Louis Braille published in France in 1829. The digits 1–9 and 0 are the cells of the letters a–j; a number begins with the numeric sign ⠼, which the row does not show.</translation>
+    </message>
+    <message>
+        <source>L. Braille, Procédé pour écrire les paroles, la musique et le plain-chant au moyen de points (Paris, 1829); https://www.unicode.org/charts/PDF/U2800.pdf</source>
+        <translation>L. Braille, Procédé pour écrire les paroles, la musique et le plain-chant au moyen de points (Paris, 1829); https://www.unicode.org/charts/PDF/U2800.pdf</translation>
+    </message>
+    <message>
+        <source>Цифры брахми</source>
+        <translation>Brahmi numerals</translation>
+    </message>
+    <message>
+        <source>Брахми — древнеиндийское письмо, известное с III века до н. э. Его цифры сначала были непозиционными — свои знаки для единиц, десятков, сотен и тысяч, без нуля; к VI–VII векам из знаков 1–9 сложилась десятичная позиционная запись с нулём, предок индийских и арабских цифр, и эти поздние десятичные цифры строка и показывает.</source>
+        <translation>Brahmi is an ancient Indian script known from the 3rd century BC. Its numerals were at first not positional — signs of their own for units, tens, hundreds and thousands, without zero; by the 6th–7th centuries the signs 1–9 grew into a decimal place-value notation with zero, the ancestor of the Indian and Arabic digits, and it is these late decimal digits that the row shows.</translation>
+    </message>
+    <message>
+        <source>R. Salomon, Indian Epigraphy (Oxford University Press, 1998), раздел о цифрах; S. Chrisomalis, Numerical Notation (2010); https://www.unicode.org/charts/PDF/U11000.pdf</source>
+        <translation>R. Salomon, Indian Epigraphy (Oxford University Press, 1998), the section on numerals; S. Chrisomalis, Numerical Notation (2010); https://www.unicode.org/charts/PDF/U11000.pdf</translation>
+    </message>
+    <message>
+        <source>Тибетские цифры</source>
+        <translation>Tibetan digits</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры тибетского письма, созданного в VII веке по индийскому образцу; ими пишут в Тибете, Бутане и Ладакхе.</source>
+        <translation>The decimal digits of the Tibetan script, created in the 7th century on an Indian model; they are written in Tibet, Bhutan and Ladakh.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Tibetan; https://www.unicode.org/charts/PDF/U0F00.pdf</source>
+        <translation>The Unicode Standard, chapter Tibetan; https://www.unicode.org/charts/PDF/U0F00.pdf</translation>
+    </message>
+    <message>
+        <source>Китайские счётные палочки</source>
+        <translation>Chinese counting rods</translation>
+    </message>
+    <message>
+        <source>Числа выкладывали палочками на счётной доске в Китае (с эпохи Сражающихся царств до Мин), Корее и Японии; формы чередовались по разрядам: «единицы вертикальны, десятки горизонтальны», сотни снова вертикальны. Пустой разряд оставляли пустым, на письме с XIII века его отмечали кружком 〇. Строка показывает все цифры в форме единиц.</source>
+        <translation>Numbers were laid out with rods on a counting board in China (from the Warring States to the Ming), Korea and Japan; the forms alternated by place: “units vertical, tens horizontal”, hundreds vertical again. An empty place was left empty, and in writing from the 13th century it was marked with a circle 〇. The row shows every digit in the form of the units.</translation>
+    </message>
+    <message>
+        <source>«Сунь-цзы суань цзин» (IV–V века); J. Needham, Science and Civilisation in China, vol. 3 (Cambridge University Press, 1959); https://www.unicode.org/charts/PDF/U1D360.pdf</source>
+        <translation>Sunzi Suanjing (4th–5th centuries); J. Needham, Science and Civilisation in China, vol. 3 (Cambridge University Press, 1959); https://www.unicode.org/charts/PDF/U1D360.pdf</translation>
+    </message>
+    <message>
+        <source>Штриховой код почтового индекса</source>
+        <translation>Postal code bars</translation>
+    </message>
+    <message>
+        <source>Цифры индекса в виде штрихов для машинной сортировки писем; в американском коде POSTNET цифра — пять штрихов, два высоких и три низких. У строки свой код: каждая цифра — пять мест, из них три с полосой и два пустых. В тексте полоса — ▮, пустое место — ▯.</source>
+        <translation>The digits of a postal code as bars for sorting letters by machine; in the American POSTNET code a digit is five bars, two tall and three short. The row has a code of its own: each digit is five places, three of them with a bar and two empty. In the text a bar is ▮ and an empty place ▯.</translation>
+    </message>
+    <message>
+        <source>United States Postal Service, Publication 25: Designing Letter and Reply Mail (описание POSTNET); https://en.wikipedia.org/wiki/POSTNET</source>
+        <translation>United States Postal Service, Publication 25: Designing Letter and Reply Mail (the description of POSTNET); https://en.wikipedia.org/wiki/POSTNET</translation>
+    </message>
+    <message>
+        <source>Древнегреческие акрофонические цифры</source>
+        <translation>Ancient Greek acrophonic numerals</translation>
+    </message>
+    <message>
+        <source>В Аттике примерно с 600 г. до н. э. (возможно, с VII века) и до рубежа эр числа писали первыми буквами их названий: Π (пять), Δ (десять), Η (сто), Χ (тысяча), Μ (десять тысяч); знаки повторяются и складываются. Из знаков пятёрок эта строка берёт только 5 и 50.</source>
+        <translation>In Attica from about 600 BC (perhaps from the 7th century) until the turn of the era numbers were written with the first letters of their names: Π (five), Δ (ten), Η (hundred), Χ (thousand), Μ (ten thousand); the signs repeat and add up. Of the signs of fives this row takes only 5 and 50.</translation>
+    </message>
+    <message>
+        <source>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34</source>
+        <translation>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34</translation>
+    </message>
+    <message>
+        <source>Химьяритские (древнеюжноаравийские) цифры</source>
+        <translation>Himyaritic (Old South Arabian) numerals</translation>
+    </message>
+    <message>
+        <source>Южноаравийское письмо Сабы, Химьяра и их соседей (VIII век до н. э. — VI век н. э.) шло справа налево; число стоит между двумя числовыми знаками, единицы, пятёрки, десятки, полусотни, сотни и тысячи повторяются и складываются. Знака десяти тысяч не засвидетельствовано: строка рисует свой, а в тексте пишет его как [10000].</source>
+        <translation>The South Arabian script of Saba, Himyar and their neighbours (8th century BC — 6th century AD) ran from right to left; a number stands between two number signs, and units, fives, tens, fifties, hundreds and thousands repeat and add up. No sign of ten thousand is attested: the row draws one of its own and writes it as [10000] in the text.</translation>
+    </message>
+    <message>
+        <source>S. Maktari, K. Mansour, Proposal to encode South Arabian script, L2/07-240; M. Everson, D. Yacob, L2/07-287; https://www.unicode.org/charts/PDF/U10A60.pdf</source>
+        <translation>S. Maktari, K. Mansour, Proposal to encode South Arabian script, L2/07-240; M. Everson, D. Yacob, L2/07-287; https://www.unicode.org/charts/PDF/U10A60.pdf</translation>
+    </message>
+    <message>
+        <source>Египетские иероглифические цифры</source>
+        <translation>Egyptian hieroglyphic numerals</translation>
+    </message>
+    <message>
+        <source>Иероглифические цифры Египта известны около 3200 г. до н. э. (ярлыки из гробницы U-j в Абидосе, булава Нармера): черта — 1, путы — 10, верёвка — 100, лотос — 1000, палец — 10 000. Каждый знак повторяется до девяти раз, значения складываются.</source>
+        <translation>The hieroglyphic numerals of Egypt are known from around 3200 BC (the labels of tomb U-j at Abydos, the Narmer macehead): a stroke is 1, a hobble 10, a coil of rope 100, a lotus 1000, a finger 10,000. Each sign repeats up to nine times, and the values add up.</translation>
+    </message>
+    <message>
+        <source>G. Dreyer, Umm el-Qaab I: Das prädynastische Königsgrab U-j und seine frühen Schriftzeugnisse (1998); A. Gardiner, Egyptian Grammar (3rd ed., 1957); https://www.unicode.org/charts/PDF/U13000.pdf</source>
+        <translation>G. Dreyer, Umm el-Qaab I: Das prädynastische Königsgrab U-j und seine frühen Schriftzeugnisse (1998); A. Gardiner, Egyptian Grammar (3rd ed., 1957); https://www.unicode.org/charts/PDF/U13000.pdf</translation>
+    </message>
+    <message>
+        <source>Аттические (геродиановы) цифры</source>
+        <translation>Attic (Herodianic) numerals</translation>
+    </message>
+    <message>
+        <source>Полная акрофоническая система Афин, в ходу примерно с 600 г. до н. э. (возможно, с VII века) до рубежа эр: к Ι, Δ, Η, Χ, Μ добавлены пятёрки — Π и Π со вписанными Δ, Η, Χ, Μ для 50, 500, 5000 и 50 000. Знаки складываются, каждый повторяется не более четырёх раз.</source>
+        <translation>The full acrophonic system of Athens, in use from about 600 BC (perhaps from the 7th century) until the turn of the era: to Ι, Δ, Η, Χ, Μ it adds the fives — Π, and Π with Δ, Η, Χ, Μ written inside it for 50, 500, 5000 and 50,000. The signs add up, each repeated at most four times.</translation>
+    </message>
+    <message>
+        <source>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34; https://www.unicode.org/charts/PDF/U10140.pdf</source>
+        <translation>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34; https://www.unicode.org/charts/PDF/U10140.pdf</translation>
+    </message>
+    <message>
+        <source>Лаосские цифры</source>
+        <translation>Lao digits</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры лаосского письма, родственные тайским и кхмерским.</source>
+        <translation>The decimal digits of the Lao script, related to the Thai and Khmer ones.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Lao; https://www.unicode.org/charts/PDF/U0E80.pdf</source>
+        <translation>The Unicode Standard, chapter Lao; https://www.unicode.org/charts/PDF/U0E80.pdf</translation>
+    </message>
+    <message>
+        <source>Персидские цифры</source>
+        <translation>Persian digits</translation>
+    </message>
+    <message>
+        <source>Расширенные восточноарабские цифры Ирана и Афганистана: 4, 5 и 6 пишутся в них иначе, а 0–3 и 7–9 выглядят как восточноарабские. Но кодируются все десять отдельно, U+06F0–U+06F9 (в ICU — система arabext), и персидский текст пишет ими каждую цифру.</source>
+        <translation>The extended Eastern Arabic digits of Iran and Afghanistan: 4, 5 and 6 are written differently in them, while 0–3 and 7–9 look like the Eastern Arabic ones. Yet all ten are encoded apart, U+06F0–U+06F9 (in ICU the system arabext), and Persian text writes every digit with them.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Arabic (Extended Arabic-Indic Digits); https://www.unicode.org/charts/PDF/U0600.pdf; Unicode CLDR, numberingSystems: arabext</source>
+        <translation>The Unicode Standard, chapter Arabic (Extended Arabic-Indic Digits); https://www.unicode.org/charts/PDF/U0600.pdf; Unicode CLDR, numberingSystems: arabext</translation>
+    </message>
+    <message>
+        <source>Японские числительные кандзи</source>
+        <translation>Japanese kanji numerals</translation>
+    </message>
+    <message>
+        <source>Иероглифы цифр 一 … 九 и разрядов 十 (10), 百 (100), 千 (1000), 万 (10 000) пришли из Китая; ноль — 〇. Цифра разряда стоит перед его знаком, пустые разряды пропускаются (四千二 = 4002); перед 十 и 百 единица не пишется, перед 千 обычно тоже, а перед 万 пишется: 一万.</source>
+        <translation>The characters of the digits 一 … 九 and of the places 十 (10), 百 (100), 千 (1000), 万 (10,000) came from China; zero is 〇. A place&apos;s digit stands before its sign, empty places are skipped (四千二 = 4002); no one is written before 十 and 百, usually none before 千 either, but before 万 it is: 一万.</translation>
+    </message>
+    <message>
+        <source>https://en.wikipedia.org/wiki/Japanese_numerals; The Unicode Standard, глава Han</source>
+        <translation>https://en.wikipedia.org/wiki/Japanese_numerals; The Unicode Standard, chapter Han</translation>
+    </message>
+    <message>
+        <source>Цифры майя в календарном счёте</source>
+        <translation>Maya numerals in the calendar count</translation>
+    </message>
+    <message>
+        <source>Майя писали цифры точками (единицы) и чертами (пятёрки), ноль — раковиной; самая ранняя известная дата «долгого счёта» — 36 г. до н. э. Картинка считает разряды, как «долгий счёт» календаря: 1, 20, 360 и 7200 дней, второй разряд доходит только до 17; строка «Письмо майя» считает те же знаки по чистому основанию 20.</source>
+        <translation>The Maya wrote digits with dots (ones) and bars (fives), zero as a shell; the earliest known Long Count date is 36 BC. The picture counts the places as the calendar&apos;s Long Count does: 1, 20, 360 and 7200 days, the second place going only up to 17; the row “Maya script” counts the same signs in plain base 20.</translation>
+    </message>
+    <message>
+        <source>J. E. S. Thompson, Maya Hieroglyphic Writing: An Introduction (1950); S. Chrisomalis, Numerical Notation (2010); https://www.unicode.org/charts/PDF/U1D2E0.pdf</source>
+        <translation>J. E. S. Thompson, Maya Hieroglyphic Writing: An Introduction (1950); S. Chrisomalis, Numerical Notation (2010); https://www.unicode.org/charts/PDF/U1D2E0.pdf</translation>
+    </message>
+    <message>
+        <source>Ионийские (греческие алфавитные) цифры</source>
+        <translation>Ionian (Greek alphabetic) numerals</translation>
+    </message>
+    <message>
+        <source>Алфавитная запись чисел сложилась в Ионии (вероятно, в Милете); она засвидетельствована с V века до н. э., а широко распространилась в IV–III веках. Буквы идут по девять на единицы, десятки и сотни, вместе со старыми дигаммой (в виде стигмы ϛ), коппой и сампи; тысячи отмечает знак ͵ перед буквой, а число мириад — буква перед Μ (одна мириада — просто Μ).</source>
+        <translation>The alphabetic notation of numbers arose in Ionia (probably in Miletus); it is attested from the 5th century BC and spread widely in the 4th–3rd centuries. The letters go nine each to units, tens and hundreds, together with the old digamma (in the form of stigma ϛ), koppa and sampi; thousands are marked by the sign ͵ before a letter, and the number of myriads by a letter before Μ (one myriad is just Μ).</translation>
+    </message>
+    <message>
+        <source>T. L. Heath, A History of Greek Mathematics, vol. 1 (1921), глава о греческой записи чисел; https://en.wikipedia.org/wiki/Greek_numerals</source>
+        <translation>T. L. Heath, A History of Greek Mathematics, vol. 1 (1921), the chapter on Greek numerical notation; https://en.wikipedia.org/wiki/Greek_numerals</translation>
+    </message>
+    <message>
+        <source>Еврейские цифры</source>
+        <translation>Hebrew numerals</translation>
+    </message>
+    <message>
+        <source>Буквы еврейского алфавита со значениями от 1 до 400: счёт буквами перенят у греков во II–I веках до н. э., так пишут даты еврейского календаря и номера глав. Сотни выше 400 складываются из ת и других букв, 15 и 16 пишутся 9 + 6 и 9 + 7. Тысячи отмечает гереш ׳; пишут справа налево.</source>
+        <translation>The letters of the Hebrew alphabet with values from 1 to 400: counting with letters was taken over from the Greeks in the 2nd–1st centuries BC, and the dates of the Hebrew calendar and chapter numbers are written so. Hundreds above 400 are made of ת and other letters, 15 and 16 are written 9 + 6 and 9 + 7. Thousands are marked by a geresh ׳; the writing runs from right to left.</translation>
+    </message>
+    <message>
+        <source>S. Chrisomalis, Numerical Notation (2010), раздел о еврейских цифрах; The Unicode Standard, глава Hebrew; https://www.unicode.org/charts/PDF/U0590.pdf</source>
+        <translation>S. Chrisomalis, Numerical Notation (2010), the section on Hebrew numerals; The Unicode Standard, chapter Hebrew; https://www.unicode.org/charts/PDF/U0590.pdf</translation>
+    </message>
+    <message>
+        <source>Цифры Оксидилоги (вымышленные)</source>
+        <translation>Oksidilogi digits (invented)</translation>
+    </message>
+    <message>
+        <source>Вымышленное письмо с цифрами 0–4 и знаком пятёрки: пятёрка — этот знак один, цифры 6–9 — цифра d − 5 со знаком пятёрки, число открывает знак нуля. В Юникоде этих знаков нет; транскрипция пишет открывающий знак как 0, цифры 0–5 как есть, а 6–9 как 1+5 … 4+5: 6 — «0 · 1+5», 15 — «0 · 1 · 5».</source>
+        <translation>An invented script with the digits 0–4 and a sign of five: five is that sign alone, the digits 6–9 are the digit d − 5 with the sign of five, and a sign of zero opens the number. Unicode has none of these signs; the transcription writes the opening sign as 0, the digits 0–5 as they are and 6–9 as 1+5 … 4+5: 6 is “0 · 1+5”, 15 is “0 · 1 · 5”.</translation>
+    </message>
+    <message>
+        <source>Цифры Ат-сейкай (вымышленные)</source>
+        <translation>At-seikai digits (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры вымышленного мира. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>The decimal digits of an invented world. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Кхмерские цифры</source>
+        <translation>Khmer digits</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры кхмерского письма Камбоджи. Кхмерская надпись K-127 из Самбора датирована 605 годом эры шака (683 год н. э.), ноль в дате — точка; это одна из древнейших датированных записей нуля.</source>
+        <translation>The decimal digits of the Khmer script of Cambodia. The Khmer inscription K-127 from Sambor is dated to the year 605 of the Shaka era (AD 683), with a dot as the zero of the date; it is one of the oldest dated records of zero.</translation>
+    </message>
+    <message>
+        <source>G. Cœdès, À propos de l&apos;origine des chiffres arabes, Bulletin of the School of Oriental Studies 6 (1931); https://www.unicode.org/charts/PDF/U1780.pdf</source>
+        <translation>G. Cœdès, À propos de l&apos;origine des chiffres arabes, Bulletin of the School of Oriental Studies 6 (1931); https://www.unicode.org/charts/PDF/U1780.pdf</translation>
+    </message>
+    <message>
+        <source>Цифры нарнов (вымышленные)</source>
+        <translation>Narn digits (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры вымышленного инопланетного народа из телефантастики. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>The decimal digits of an invented alien people from a television science fiction series. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Инопланетные цифры из мультсериала (вымышленные)</source>
+        <translation>Alien digits from an animated series (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры вымышленного инопланетного письма. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>The decimal digits of an invented alien script. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры «Звёздных врат» (вымышленные)</source>
+        <translation>Stargate digits (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры из вымышленного мира межзвёздных врат. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>The decimal digits of an invented world of interstellar gates. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры каннада</source>
+        <translation>Kannada digits</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры письма каннада, которым пишут в индийском штате Карнатака.</source>
+        <translation>The decimal digits of the Kannada script, which is written in the Indian state of Karnataka.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Kannada; https://www.unicode.org/charts/PDF/U0C80.pdf</source>
+        <translation>The Unicode Standard, chapter Kannada; https://www.unicode.org/charts/PDF/U0C80.pdf</translation>
+    </message>
+    <message>
+        <source>Тамильские цифры</source>
+        <translation>Tamil digits</translation>
+    </message>
+    <message>
+        <source>Цифры тамильского письма юга Индии и Шри-Ланки. Исторически тамилы писали числа без нуля, со знаками ௰ (10), ௱ (100) и ௲ (1000); десятичная запись с нулём ௦ пришла позже, и строка пишет современные десятичные цифры.</source>
+        <translation>The digits of the Tamil script of South India and Sri Lanka. Historically the Tamils wrote numbers without zero, with the signs ௰ (10), ௱ (100) and ௲ (1000); the decimal notation with the zero ௦ came later, and the row writes the modern decimal digits.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Tamil; https://www.unicode.org/charts/PDF/U0B80.pdf</source>
+        <translation>The Unicode Standard, chapter Tamil; https://www.unicode.org/charts/PDF/U0B80.pdf</translation>
+    </message>
+    <message>
+        <source>Тайские цифры</source>
+        <translation>Thai digits</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры тайского письма; в Таиланде ими пишут наравне с европейскими.</source>
+        <translation>The decimal digits of the Thai script; in Thailand they are written alongside the European ones.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Thai; https://www.unicode.org/charts/PDF/U0E00.pdf</source>
+        <translation>The Unicode Standard, chapter Thai; https://www.unicode.org/charts/PDF/U0E00.pdf</translation>
+    </message>
+    <message>
+        <source>Цифры Gorwelion (вымышленные)</source>
+        <translation>Gorwelion digits (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры вымышленного мира; число стоит между открывающим и закрывающим знаками (в транскрипции ⟨ и ⟩). В Юникоде их нет.</source>
+        <translation>The decimal digits of an invented world; the number stands between an opening and a closing sign (⟨ and ⟩ in the transcription). Unicode does not have them.</translation>
+    </message>
+    <message>
+        <source>Клингонские цифры</source>
+        <translation>Klingon digits</translation>
+    </message>
+    <message>
+        <source>Цифры придуманного для кино языка клингонов. В Юникод они не вошли (есть лишь частная раскладка CSUR), поэтому здесь транскрипция.</source>
+        <translation>The digits of the Klingon language made up for the cinema. They did not enter Unicode (there is only the private CSUR layout), hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>ConScript Unicode Registry, Klingon (U+F8D0–U+F8FF); https://www.evertype.com/standards/csur/klingon.html</source>
+        <translation>ConScript Unicode Registry, Klingon (U+F8D0–U+F8FF); https://www.evertype.com/standards/csur/klingon.html</translation>
+    </message>
+    <message>
+        <source>Цифры османья</source>
+        <translation>Osmanya digits</translation>
+    </message>
+    <message>
+        <source>Письмо османья создал Осман Юсуф Кенадид в 1920–1922 годах для сомалийского языка, со своими десятичными цифрами; в 1972 году официальным письмом сомалийского стала латиница.</source>
+        <translation>Osman Yusuf Kenadid created the Osmanya script in 1920–1922 for the Somali language, with decimal digits of its own; in 1972 the Latin alphabet became the official script of Somali.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Osmanya; https://www.unicode.org/charts/PDF/U10480.pdf</source>
+        <translation>The Unicode Standard, chapter Osmanya; https://www.unicode.org/charts/PDF/U10480.pdf</translation>
+    </message>
+    <message>
+        <source>Пляшущие человечки (вымышленные)</source>
+        <translation>Dancing men (invented)</translation>
+    </message>
+    <message>
+        <source>Шифр из детективного рассказа, где знаки — фигурки пляшущих человечков; здесь у каждой десятичной цифры своя фигурка. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>A cipher from a detective story whose signs are little dancing figures; here each decimal digit has a figure of its own. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры кая-ли</source>
+        <translation>Kayah Li digits</translation>
+    </message>
+    <message>
+        <source>Письмо кая-ли создал Хтэ Бу Пхэ в 1962 году для языков каренни (кая) Мьянмы и Таиланда, со своими десятичными цифрами.</source>
+        <translation>Htae Bu Phae created the Kayah Li script in 1962 for the Karenni (Kayah) languages of Myanmar and Thailand, with decimal digits of its own.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Kayah Li; https://www.unicode.org/charts/PDF/UA900.pdf</source>
+        <translation>The Unicode Standard, chapter Kayah Li; https://www.unicode.org/charts/PDF/UA900.pdf</translation>
+    </message>
+    <message>
+        <source>Цифры пахау-хмонг</source>
+        <translation>Pahawh Hmong digits</translation>
+    </message>
+    <message>
+        <source>Письмо пахау-хмонг создал Шонг Лы Янг в Лаосе в 1959 году для белого и зелёного хмонг, со своими десятичными цифрами.</source>
+        <translation>Shong Lue Yang created the Pahawh Hmong script in Laos in 1959 for White and Green Hmong, with decimal digits of its own.</translation>
+    </message>
+    <message>
+        <source>M. Everson, Final proposal to encode the Pahawh Hmong script, L2/12-013; W. A. Smalley, C. K. Vang, G. Y. Yang, Mother of Writing: The Origin and Development of a Hmong Messianic Script (1990)</source>
+        <translation>M. Everson, Final proposal to encode the Pahawh Hmong script, L2/12-013; W. A. Smalley, C. K. Vang, G. Y. Yang, Mother of Writing: The Origin and Development of a Hmong Messianic Script (1990)</translation>
+    </message>
+    <message>
+        <source>Цифры «Космических кеев» (вымышленные)</source>
+        <translation>Space keys digits (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры вымышленного космического мира. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>The decimal digits of an invented space world. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры Tentonese (вымышленные)</source>
+        <translation>Tentonese digits (invented)</translation>
+    </message>
+    <message>
+        <source>Десятичные цифры вымышленного языка. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>The decimal digits of an invented language. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры Zentlardy (вымышленные)</source>
+        <translation>Zentlardy digits (invented)</translation>
+    </message>
+    <message>
+        <source>Цифры д&apos;ни (вымышленные)</source>
+        <translation>D&apos;ni digits (invented)</translation>
+    </message>
+    <message>
+        <source>Вымышленный народ д&apos;ни из компьютерных игр-головоломок считает по основанию 25. В Юникоде этих цифр нет (есть лишь частная раскладка UCSUR), поэтому здесь транскрипция.</source>
+        <translation>The invented D&apos;ni people of puzzle computer games count in base 25. Unicode does not have these digits (there is only the private UCSUR layout), hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Under-ConScript Unicode Registry (UCSUR), D&apos;ni; https://www.kreativekorp.com/ucsur/</source>
+        <translation>Under-ConScript Unicode Registry (UCSUR), D&apos;ni; https://www.kreativekorp.com/ucsur/</translation>
+    </message>
+    <message>
+        <source>Четыре линии (вымышленные шестнадцатеричные цифры)</source>
+        <translation>Four lines (invented hexadecimal digits)</translation>
+    </message>
+    <message>
+        <source>Вымышленные цифры по основанию 16, собранные из четырёх черт. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>Invented base-16 digits made of four strokes. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры Экклемон (вымышленные шестнадцатеричные)</source>
+        <translation>Ekklemon digits (invented hexadecimal)</translation>
+    </message>
+    <message>
+        <source>Вымышленные цифры по основанию 16. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>Invented base-16 digits. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры Бриллиант (вымышленные шестнадцатеричные)</source>
+        <translation>Brilliant digits (invented hexadecimal)</translation>
+    </message>
+    <message>
+        <source>Четверичные цифры (вымышленные)</source>
+        <translation>Quaternary digits (invented)</translation>
+    </message>
+    <message>
+        <source>Вымышленные цифры по основанию 4. В Юникоде их нет, поэтому здесь транскрипция.</source>
+        <translation>Invented base-4 digits. Unicode does not have them, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Двоичная запись</source>
+        <translation>Binary notation</translation>
+    </message>
+    <message>
+        <source>Число по основанию 2, как его хранит компьютер: разряды — степени двойки; двоичную арифметику описал Лейбниц в 1703 году. Цифры нарисованы особыми знаками, поэтому здесь транскрипция.</source>
+        <translation>A number in base 2, as a computer keeps it: the places are powers of two; Leibniz described binary arithmetic in 1703. The digits are drawn as special signs, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>G. W. Leibniz, Explication de l&apos;arithmétique binaire, Mémoires de l&apos;Académie royale des sciences (1703)</source>
+        <translation>G. W. Leibniz, Explication de l&apos;arithmétique binaire, Mémoires de l&apos;Académie royale des sciences (1703)</translation>
+    </message>
+    <message>
+        <source>Цифры Периф (вымышленные двенадцатеричные)</source>
+        <translation>Perif digits (invented duodecimal)</translation>
+    </message>
+    <message>
+        <source>Вымышленные цифры по основанию 12, число в скобках. В Юникоде этих цифр нет, поэтому здесь транскрипция.</source>
+        <translation>Invented base-12 digits, the number in brackets. Unicode does not have these digits, hence the transcription here.</translation>
+    </message>
+    <message>
+        <source>Цифры майя по основанию 20</source>
+        <translation>Maya numerals in base 20</translation>
+    </message>
+    <message>
+        <source>Те же знаки майя — точки, черты и раковина нуля, — но разряды идут по чистому основанию 20: 1, 20, 400, 8000. Картинка «Майя» считает по календарю, и её второй разряд доходит только до 17.</source>
+        <translation>The same Maya signs — dots, bars and the shell of zero — but the places go in plain base 20: 1, 20, 400, 8000. The picture “Maya” counts by the calendar, and its second place goes only up to 17.</translation>
+    </message>
+    <message>
+        <source>C. Quinn, Mayan Numerals, L2/16-264; https://www.unicode.org/charts/PDF/U1D2E0.pdf; S. Chrisomalis, Numerical Notation (2010)</source>
+        <translation>C. Quinn, Mayan Numerals, L2/16-264; https://www.unicode.org/charts/PDF/U1D2E0.pdf; S. Chrisomalis, Numerical Notation (2010)</translation>
+    </message>
+    <message>
+        <source>Старовенгерские (секейские) руны</source>
+        <translation>Old Hungarian (Székely) runes</translation>
+    </message>
+    <message>
+        <source>Руническое письмо венгров, восходящее к древнетюркскому; находки известны с X века, но большинство надписей — XIII–XVII веков, у секеев Трансильвании. Числа складываются из знаков 1, 5, 10, 50, 100 и 1000, а число тысяч строка пишет теми же знаками перед знаком тысячи.</source>
+        <translation>The runic script of the Hungarians, going back to Old Turkic; finds are known from the 10th century, but most inscriptions are of the 13th–17th centuries, among the Székelys of Transylvania. Numbers add up from the signs of 1, 5, 10, 50, 100 and 1000, and the row writes the number of thousands with the same signs before the sign of a thousand.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, глава Old Hungarian; https://www.unicode.org/charts/PDF/U10C80.pdf; https://en.wikipedia.org/wiki/Old_Hungarian_script</source>
+        <translation>The Unicode Standard, chapter Old Hungarian; https://www.unicode.org/charts/PDF/U10C80.pdf; https://en.wikipedia.org/wiki/Old_Hungarian_script</translation>
+    </message>
+    <message>
+        <source>Маньчжурские числительные</source>
+        <translation>Manchu numerals</translation>
+    </message>
+    <message>
+        <source>Маньчжурский язык империи Цин (XVII — начало XX века) писал числа словами — вертикальным письмом, переделанным из монгольского в 1599 году. У десятков свои слова (orin 20, gūsin 30 … uyunju 90, а 15 — tofohon), а перед tanggū (100), minggan (1000) и tumen (10 000) стоит множитель.</source>
+        <translation>The Manchu language of the Qing empire (17th — early 20th century) wrote numbers as words, in a vertical script adapted from the Mongolian one in 1599. The tens have words of their own (orin 20, gūsin 30 … uyunju 90, and 15 is tofohon), and a multiplier stands before tanggū (100), minggan (1000) and tumen (10,000).</translation>
+    </message>
+    <message>
+        <source>P. G. von Möllendorff, A Manchu Grammar, with Analysed Texts (Shanghai, 1892), раздел о числительных; https://www.unicode.org/charts/PDF/U1800.pdf</source>
+        <translation>P. G. von Möllendorff, A Manchu Grammar, with Analysed Texts (Shanghai, 1892), the section on numerals; https://www.unicode.org/charts/PDF/U1800.pdf</translation>
+    </message>
+    <message>
+        <source>Готские цифры</source>
+        <translation>Gothic numerals</translation>
+    </message>
+    <message>
+        <source>Готский алфавит, созданный епископом Вульфилой в IV веке для перевода Библии, служил и цифрами: по девять букв на единицы, десятки и сотни (для 90 и 900 — знаки без звукового значения), число выделяли точками или чертой. Знака тысяч в нём нет, поэтому тысячи строка пишет буквами единиц и десятков.</source>
+        <translation>The Gothic alphabet, created by Bishop Wulfila in the 4th century to translate the Bible, served as numerals too: nine letters each for units, tens and hundreds (for 90 and 900 signs without a sound value), and a number was set off by dots or a bar. It has no sign of thousands, so the row writes thousands with the letters of units and tens.</translation>
+    </message>
+    <message>
+        <source>J. Wright, Grammar of the Gothic Language (Oxford, 1910), § 2; https://www.unicode.org/charts/PDF/U10330.pdf</source>
+        <translation>J. Wright, Grammar of the Gothic Language (Oxford, 1910), § 2; https://www.unicode.org/charts/PDF/U10330.pdf</translation>
+    </message>
+    <message>
+        <source>Сучжоуские цифры (хуама)</source>
+        <translation>Suzhou numerals (huama)</translation>
+    </message>
+    <message>
+        <source>Торговые цифры Китая, выросшие из записи счётными палочками; купцы писали ими цены весь XX век, в Гонконге их видно и теперь. Запись позиционная: цифры подряд (пустой разряд — 〇), под ними — старший разряд и мера, а 1, 2, 3 пишут то вертикально 〡〢〣, то горизонтально 一二三, чтобы соседние не слились. Строка же ставит цифры множителями перед иероглифами разрядов 萬, 千, 百, 十.</source>
+        <translation>The trade numerals of China, grown out of counting-rod notation; merchants wrote prices with them throughout the 20th century, and in Hong Kong they can be seen even now. The notation is positional: digits one after another (an empty place is 〇), below them the highest place and the unit of measure, and 1, 2, 3 are written now vertical 〡〢〣, now horizontal 一二三, so that neighbours do not run together. The row instead puts the digits as multipliers before the characters of the places 萬, 千, 百, 十.</translation>
+    </message>
+    <message>
+        <source>The Unicode Standard, CJK Symbols and Punctuation (U+3007, U+3021–U+3029); https://www.unicode.org/charts/PDF/U3000.pdf; «What&apos;s the deal with those funny numbers you see in old market stalls?», South China Morning Post, 2016</source>
+        <translation>The Unicode Standard, CJK Symbols and Punctuation (U+3007, U+3021–U+3029); https://www.unicode.org/charts/PDF/U3000.pdf; “What&apos;s the deal with those funny numbers you see in old market stalls?”, South China Morning Post, 2016</translation>
+    </message>
+    <message>
+        <source>Азбука Морзе</source>
+        <translation>Morse code</translation>
+    </message>
+    <message>
+        <source>Телеграфный код, созданный в 1830–1840-х годах; в международной азбуке Морзе каждая цифра — пять точек и тире, 1 = ·−−−−, 0 = −−−−−. Строка кодирует каждую введённую цифру, включая ведущие нули.</source>
+        <translation>A telegraph code created in the 1830s–1840s; in international Morse code each digit is five dots and dashes, 1 = ·−−−−, 0 = −−−−−. The row codes every digit typed, leading zeros included.</translation>
+    </message>
+    <message>
+        <source>ITU-R M.1677-1, International Morse code (2009); https://www.itu.int/rec/R-REC-M.1677</source>
+        <translation>ITU-R M.1677-1, International Morse code (2009); https://www.itu.int/rec/R-REC-M.1677</translation>
+    </message>
+</context>
+<context>
+    <name>SpinButton</name>
+    <message>
+        <source>Увеличить число на 1</source>
+        <translation>Increase the number by 1</translation>
+    </message>
+    <message>
+        <source>Уменьшить число на 1</source>
+        <translation>Decrease the number by 1</translation>
+    </message>
+</context>
+<context>
+    <name>StandardForm</name>
+    <message>
+        <source>Числа от 4000 обычно пишут знаками ↁ (5000), ↂ (10 000) и ↇ (50 000), а ноль в средневековых таблицах — буквой N (nulla); строка же пишет число тысяч с пометкой &apos;M и для нуля ничего.</source>
+        <translation>From 4000 up numbers are usually written with ↁ (5000), ↂ (10,000) and ↇ (50,000), and zero in medieval tables with the letter N (nulla); the row instead writes the number of thousands marked &apos;M, and nothing for zero.</translation>
+    </message>
+    <message>
+        <source>В аттических надписях пятёрки писали и для 500, 5000 и 50 000 (𐅅, 𐅆, 𐅇), а строка берёт их только для 5 и 50.</source>
+        <translation>Attic inscriptions used fives for 500, 5000 and 50,000 too (𐅅, 𐅆, 𐅇), while the row takes them only for 5 and 50.</translation>
+    </message>
+    <message>
+        <source>Обычно сотни пишут одной группой перед ፻ (፲፱፻ — 1900), а ፩ перед ፻ и ፼ не ставят; строка пишет тысячи отдельной группой сотен.</source>
+        <translation>Hundreds are usually written as one group before ፻ (፲፱፻ — 1900), and no ፩ stands before ፻ and ፼; the row writes the thousands as a group of hundreds of their own.</translation>
+    </message>
+    <message>
+        <source>Десятки тысяч обычно пишут буквой единиц с чертой сверху (Ա̅ — 10 000), а строка — той же буквой без черты.</source>
+        <translation>Tens of thousands are usually written with the letter of the units under a bar (Ա̅ — 10,000), the row uses the same letter without the bar.</translation>
+    </message>
+    <message>
+        <source>Писцы ставили знак нуля только между разрядами, а не в конце числа и не после десятков разряда, как картинка.</source>
+        <translation>Scribes put the sign of zero only between places, never at the end of a number or after the tens of a place, as the picture does.</translation>
+    </message>
+    <message>
+        <source>Обычно число открывает цифровой знак ⠼, без которого клетки читаются как буквы a–j.</source>
+        <translation>A number usually opens with the numeric sign ⠼, without which the cells read as the letters a–j.</translation>
+    </message>
+    <message>
+        <source>Обычно перед последней буквой ставят гершаим ״, а одну букву отмечают герешем ׳; строка их не пишет.</source>
+        <translation>Gershayim ״ usually stands before the last letter, and a single letter is marked with a geresh ׳; the row writes neither.</translation>
+    </message>
+    <message>
+        <source>Обычно число отмечают керайей ʹ после последней буквы, а мириады отделяют пробелом; строка керайю не пишет.</source>
+        <translation>A number is usually marked with a keraia ʹ after its last letter, and myriads are set apart by a blank; the row writes no keraia.</translation>
+    </message>
+    <message>
+        <source>По-японски пишут 一万, а не 万, и ноль — 〇; строка не пишет 一 перед 万 и ничего для нуля.</source>
+        <translation>Japanese writes 一万 rather than 万, and zero as 〇; the row writes no 一 before 万 and nothing for zero.</translation>
+    </message>
+    <message>
+        <source>По правилам корейского письма после 만 ставят пробел, а ноль пишут 영.</source>
+        <translation>Korean spelling puts a blank after 만 and writes zero as 영.</translation>
+    </message>
+    <message>
+        <source>Знака нуля в маньчжурском письме нет: строка берёт для него девятку пахау-хмонг, а обычная запись её не пишет.</source>
+        <translation>Manchu writing has no sign of zero: the row borrows the Pahawh Hmong nine for it, and the usual form leaves it out.</translation>
+    </message>
+    <message>
+        <source>Разряды единиц, сотен и десятков тысяч писали вертикальными палочками, а десятков и тысяч — горизонтальными, чтобы соседние разряды не сливались; строка пишет все разряды вертикальными.</source>
+        <translation>Units, hundreds and tens of thousands were laid out with vertical rods, tens and thousands with horizontal ones, so that neighbouring places would not run together; the row writes every place vertical.</translation>
+    </message>
+    <message>
+        <source>Купцы писали эти цифры подряд, по разряду на знак, с 〇 для нуля, а 1, 2 и 3 подряд чередовали вертикальные 〡〢〣 с горизонтальными 一二三; строка же ставит цифры множителями перед 萬, 千, 百, 十.</source>
+        <translation>Merchants wrote these digits one after another, one per place, with 〇 for zero, and alternated a vertical 〡〢〣 with a horizontal 一二三 where 1, 2 and 3 followed each other; the row instead puts the digits as multipliers before 萬, 千, 百, 十.</translation>
+    </message>
+</context>
+<context>
+    <name>Tquelt</name>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
+    <message>
+        <source>Шрифты цифр не удалось загрузить: их ряды оставлены пустыми</source>
+        <translation>The numeral fonts could not be loaded: their rows are left empty</translation>
+    </message>
+    <message>
+        <source>Копировать всё</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Прочитать число из буфера</source>
+        <translation>Read a number from the clipboard</translation>
+    </message>
+    <message>
+        <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
+        <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
+</context>
+</TS>
