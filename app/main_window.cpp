@@ -129,7 +129,8 @@ void Tquelt::wireInput()
 }
 
 // Esc closes; copying every row and reading a numeral back have their keys,
-// sit in the sheets' context menu, and text dropped on the window is read.
+// sit in the sheets' context menu with printing and export, and text dropped
+// on the window is read. A row's menu opens the guide and the practice on it.
 void Tquelt::addWindowActions()
 {
     QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
@@ -139,6 +140,20 @@ void Tquelt::addWindowActions()
     QAction *readClipboard = addWindowAction(tr("Прочитать число из буфера"), "readClipboard",
                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(readClipboard, &QAction::triggered, this, [this] { m_reader->readClipboard(); });
+    m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_sheets->addActions({copyAll, readClipboard});
+    m_sheets->addActions(addExportActions());
+    m_rowMenu = std::make_unique<RowMenu>(*this, *m_readings, *m_clipboard, copyAll, readClipboard);
+    connect(m_sheets, &NumeralSheets::rowMenuRequested, this,
+            [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });
+    addGuideActions();
+    addPracticeActions();
+    setAcceptDrops(true);
+}
+
+// Printing and saving the sheets, and the dialog of a table or worksheet for a range.
+QList<QAction *> Tquelt::addExportActions()
+{
     QAction *print = addWindowAction(tr("Печать…"), "print", QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, [this] { SheetsDocument::print(this, *m_sheets, m_inputBar->text()); });
     QAction *saveAs = addWindowAction(tr("Сохранить как…"), "saveAs", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -148,12 +163,12 @@ void Tquelt::addWindowActions()
         const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(View(m_inputBar->text())));
         ExportDialog(verdict.action == InputAction::Draw ? verdict.value : 0, this).exec();
     });
-    m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_sheets->addActions({copyAll, readClipboard, print, saveAs, table});
-    m_rowMenu = std::make_unique<RowMenu>(*this, *m_readings, *m_clipboard, copyAll, readClipboard);
-    connect(m_sheets, &NumeralSheets::rowMenuRequested, this,
-            [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });
-    // The guide, made when first asked for: F1, its button and a row's menu, which opens it on that row.
+    return {print, saveAs, table};
+}
+
+// The guide, made when first asked for: F1, its button and a row's menu, which opens it on that row.
+void Tquelt::addGuideActions()
+{
     const auto openGuide = [this](const RowSpec *row) {
         if (!m_guide)
             m_guide = new GuideWindow(*m_readings, *m_clipboard, *m_inputBar->input(), this);
@@ -163,6 +178,11 @@ void Tquelt::addWindowActions()
     connect(guide, &QAction::triggered, this, [openGuide] { openGuide(nullptr); });
     connect(m_inputBar->guideButton(), &QPushButton::clicked, guide, &QAction::trigger);
     m_rowMenu->addRowAction(tr("Подробнее о системе"), [openGuide](const RowSpec &row) { openGuide(&row); });
+}
+
+// The practice, made when first asked for: Ctrl+E, its button and a row's menu, which practises that row.
+void Tquelt::addPracticeActions()
+{
     const auto practiceWindow = [this] {
         if (!m_practice)
             m_practice = new PracticeWindow(this);
@@ -173,7 +193,6 @@ void Tquelt::addWindowActions()
     connect(m_inputBar->practiceButton(), &QPushButton::clicked, practice, &QAction::trigger);
     m_rowMenu->addRowAction(tr("Упражняться в этой системе"),
                             [practiceWindow](const RowSpec &row) { practiceWindow()->practise(row); });
-    setAcceptDrops(true);
 }
 
 // Every row as text: its context menu, its tooltip and what a screen reader hears.

@@ -74,6 +74,9 @@ private:
     void fitToScreen();
     void wireInput();
     void addWindowActions();
+    QList<QAction *> addExportActions();
+    void addGuideActions();
+    void addPracticeActions();
     void makeRowsReadable();
     void sheetBuilt(int tab);
     void paintRow(const app::RowSpec &row);
