@@ -346,7 +346,7 @@ void TestTranslation::commandLineFollowsTheLanguage_data()
                                           << u"Number\tAncient Greek\t"_s << QString();
     QTest::newRow("English JSON caption")
         << u"en_US.UTF-8"_s << QString() << QStringList{u"--print"_s, u"5"_s, u"--json"_s} << 0
-        << uR"({"input": "5", "value": 5, "rows": [{"control": "P37", "caption": "Ancient Greek", "window_caption": "Ancient Greek", "reading": )"_s
+        << uR"({"input": "5", "value": 5, "rows": [{"id": "greek", "control": "P37", "caption": "Ancient Greek", "window_caption": "Ancient Greek", "reading": )"_s
         << QString();
     QTest::newRow("unknown language") << u"en_US.UTF-8"_s << QString() << QStringList{u"--lang"_s, u"de"_s} << 2
                                       << QString()
