@@ -812,6 +812,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Страница %1 из %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
 </context>
 <context>
     <name>ReadBack</name>
