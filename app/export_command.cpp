@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export_command.h"
 
+#include "app/language.h"
 #include "app/range_table.h"
 #include "app/row_readings.h"
 #include "app/window_fonts.h"
@@ -174,6 +175,8 @@ int WriteTable(TableRequest request, const QString &file, ExportFormat format)
     static char name[] = "xantira";
     static char *qtArgv[] = {name, nullptr};
     QApplication application(qtArgc, qtArgv);
+    // The language was chosen before the application object existed: its tr() learns it only now.
+    app::UseLanguage(app::CurrentLanguage());
     UseWindowFontForApplication();
     const ExportError error = ExportOutput::save(RangeTable(std::move(request)), file, format);
     return error ? Fail(*error, kFailed) : 0;

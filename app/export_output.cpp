@@ -157,7 +157,7 @@ bool WritePdf(const ExportDocument &document, QIODevice &file)
 {
     QPdfWriter writer(&file);
     writer.setResolution(kPixelsPerInch);
-    writer.setCreator(QStringLiteral("Ксантира других культур"));
+    writer.setCreator(ExportOutput::tr("Ксантира других культур"));
     writer.setPageLayout(document.preferredPageLayout());
     return ExportOutput::printPages(document, writer);
 }
@@ -169,7 +169,7 @@ bool WriteSvg(const ExportDocument &document, QIODevice &file)
     svg.setResolution(kPixelsPerInch);
     svg.setSize(document.pictureSize());
     svg.setViewBox(QRect(QPoint(0, 0), document.pictureSize()));
-    svg.setTitle(QStringLiteral("Ксантира других культур"));
+    svg.setTitle(ExportOutput::tr("Ксантира других культур"));
     PaintPicture(document, svg, TextDrawing::Outlines);
     return true;
 }

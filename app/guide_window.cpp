@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/guide_window.h"
 
+#include "app/language_choice.h"
 #include "app/row_clipboard.h"
 #include "app/row_drawing.h"
 #include "app/row_readings.h"
@@ -33,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using app::RowSpec;
@@ -272,9 +274,12 @@ GuideWindow::GuideWindow(const ShownReadings &readings, const RowClipboard &clip
     finder->addWidget(m_nothingFound);
     finder->addWidget(m_status);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(finder, 0);
-    layout->addWidget(buildDetails(), 1);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(finder, 0);
+    columns->addWidget(buildDetails(), 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(new LanguageChoice(this));
 
     auto *close = new QAction(tr("Закрыть"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -419,7 +424,7 @@ void GuideWindow::fillList()
         for (const RowSpec *row : rows) {
             if (NoteOf(*row).kind != kind.kind)
                 continue;
-            const QString name = QString::fromUtf8(NoteOf(*row).name);
+            const QString name = QString::fromStdString(numerals::NameOf(NoteOf(*row)));
             auto *item = new QListWidgetItem(Caption(*row), m_list);
             item->setData(kRowRole, int(row - app::Rows().data()));
             // The name below the caption where it says more.
@@ -434,9 +439,13 @@ void GuideWindow::fillList()
 
 void GuideWindow::filter(const QString &query)
 {
-    std::vector<numerals::GuideEntry> entries;
+    // Both captions of a row, so that either finds it whatever language the window speaks.
+    std::vector<std::string> captions;
     for (const RowSpec &row : app::Rows())
-        entries.push_back({row.id, app::OutsideCaption(row)});
+        captions.push_back(app::OutsideCaption(row) + '\n' + app::CyrillicCaption(row.caption));
+    std::vector<numerals::GuideEntry> entries;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        entries.push_back({app::Rows()[i].id, captions[i]});
     const std::vector<numerals::GuideEntry> found = numerals::FindSystems(query.toStdString(), entries);
 
     bool anyInGroup = false;
@@ -509,11 +518,11 @@ void GuideWindow::showSystem(const RowSpec &row)
         return;
     m_row = &row;
     const numerals::RowNote &note = NoteOf(row);
-    SetLeftToRight(m_title, QString::fromUtf8(note.name));
+    SetLeftToRight(m_title, QString::fromStdString(numerals::NameOf(note)));
     m_where->setText(
         tr("%1 · строка «%2» на листе «Ксантира %3»").arg(tr(TextsOf(note.kind).one), Caption(row)).arg(row.place.tab));
-    SetLeftToRight(m_about, QString::fromUtf8(note.about));
-    SetLeftToRight(m_source, tr("Источник: %1").arg(QString::fromUtf8(note.source)));
+    SetLeftToRight(m_about, QString::fromStdString(numerals::AboutOf(note)));
+    SetLeftToRight(m_source, tr("Источник: %1").arg(QString::fromStdString(numerals::SourceOf(note))));
 
     delete m_drawingArea->takeWidget();
     auto *ground = new QWidget;
@@ -650,7 +659,7 @@ void GuideWindow::showNumber()
     m_standard->setVisible(!standard.isEmpty());
     if (!standard.isEmpty()) {
         SetLeftToRight(m_standard, standard);
-        SetLeftToRight(m_standardWhy, QString::fromUtf8(form.why.data(), qsizetype(form.why.size())));
+        SetLeftToRight(m_standardWhy, QString::fromStdString(numerals::WhyOf(form)));
     } else {
         m_standard->clear();
         m_standardWhy->setText(form.why.empty()

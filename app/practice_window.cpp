@@ -3,6 +3,7 @@
 
 #include "app/glyph_panel.h"
 #include "app/row_drawing.h"
+#include "app/row_readings.h"
 #include "app/window_layout.h"
 #include "numerals/explanations.h"
 #include "numerals/readings.h"
@@ -70,6 +71,12 @@ QFont Enlarged(QFont font, qreal factor, bool bold = false)
         font.setPixelSize(qRound(font.pixelSize() * factor));
     font.setBold(bold);
     return font;
+}
+
+// The row's caption in the language in use, without the blank that spaces it from its row.
+QString Caption(const app::RowSpec &row)
+{
+    return QString::fromStdString(app::OutsideCaption(row));
 }
 
 QString Utf8(std::string_view text)
@@ -259,9 +266,9 @@ void PracticeWindow::fillSystemList()
         for (const app::RowSpec &row : app::Rows()) {
             if (NoteOf(row.id).kind != kind.kind)
                 continue;
-            auto *item = new QListWidgetItem(QString::fromUtf8(row.caption).trimmed(), m_systems);
+            auto *item = new QListWidgetItem(Caption(row), m_systems);
             item->setData(kRowIdRole, QString::fromLatin1(row.id));
-            item->setToolTip(QString::fromUtf8(NoteOf(row.id).name));
+            item->setToolTip(QString::fromStdString(numerals::NameOf(NoteOf(row.id))));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -456,7 +463,7 @@ void PracticeWindow::showQuestion()
     }
     const practice::Question &question = *m_question;
     const app::RowSpec &row = *app::FindRowById(question.system.id);
-    m_systemName->setText(QString::fromUtf8(NoteOf(row.id).name));
+    m_systemName->setText(QString::fromStdString(numerals::NameOf(NoteOf(row.id))));
     if (m_drawing == nullptr || &m_drawing->row() != &row) {
         m_drawing = new RowDrawing(row, kDrawingScale);
         m_drawingArea->setWidget(m_drawing);
@@ -634,8 +641,10 @@ void PracticeWindow::fillProgressTable()
         const int at = m_table->rowCount();
         m_table->insertRow(at);
         const QStringList cells{
-            QString::fromUtf8(row->caption), pair.direction == Direction::Read ? tr("чтение") : tr("запись"),
-            QString::number(record.box),     QString::number(record.right),
+            Caption(*row),
+            pair.direction == Direction::Read ? tr("чтение") : tr("запись"),
+            QString::number(record.box),
+            QString::number(record.right),
             QString::number(record.wrong),
         };
         for (int column = 0; column < cells.size(); ++column)

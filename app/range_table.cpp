@@ -550,6 +550,6 @@ void RangeTable::paintFooter(QPainter &painter, QSizeF area, int page, int pageC
     const QRectF line(0, area.height() - kFooterHeight, area.width(), kFooterHeight);
     painter.setFont(FooterFont());
     painter.setPen(kFooterColour);
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Ксантира других культур"));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, tr("Ксантира других культур"));
     painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, tr("Страница %1 из %2").arg(page).arg(pageCount));
 }

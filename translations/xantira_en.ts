@@ -4,46 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование:
-  xantira [ПАРАМЕТРЫ Qt]      открыть окно
-  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:
-                              по строке «подпись&lt;TAB&gt;запись» на каждую строку окна
-  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:
-                              число и записи через табуляцию, первая строка — подписи
-  xantira --print ... --json  то же в JSON: один объект на число
-  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:
-                              по строке «число&lt;TAB&gt;система» на каждую систему,
-                              которая его читает, ожидаемая первой
-  xantira --lang ru|en        язык программы на этот запуск, окна в том числе
-  xantira --help              эта справка
-  xantira --version           версия программы
-ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,
-ведущими нулями или в шестнадцатеричном виде ($10, 0x10).
-ПАРАМЕТРЫ Qt (-platform, -style, -display, -geometry, -reverse…) относятся только к окну.
-Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат не удалось
-записать или окну нет дисплея, 2 — неверный текст или аргументы.
-</source>
-        <translation>Usage:
-  xantira [Qt OPTIONS]        open the window
-  xantira --print TEXT        print the number TEXT in all the systems:
-                              one line &quot;caption&lt;TAB&gt;reading&quot; for each row of the window
-  xantira --print FROM..TO    print every number of the range, one line per number:
-                              the number and the readings apart by tabs, captions first
-  xantira --print ... --json  the same as JSON: one object per number
-  xantira --read TEXT         read a number written in any of the systems:
-                              one line &quot;number&lt;TAB&gt;system&quot; for each system
-                              that reads it, the expected one first
-  xantira --lang ru|en        the program&apos;s language for this run, the window&apos;s too
-  xantira --help              this help
-  xantira --version           the program&apos;s version
-The TEXT of --print is read as the input box reads it: a number from 0 to 79999, maybe
-with a sign, leading zeros or in hexadecimal ($10, 0x10).
-Qt OPTIONS (-platform, -style, -display, -geometry, -reverse…) are for the window only.
-Exit status: 0 — all printed, 1 — --read read no number, the result could not be
-written or the window has no display, 2 — a wrong text or wrong arguments.
-</translation>
-    </message>
-    <message>
         <source>«%1»</source>
         <translation>“%1”</translation>
     </message>
@@ -127,6 +87,56 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>--json печатает только вместе с --print</source>
         <translation>--json prints only together with --print</translation>
     </message>
+    <message>
+        <source>Использование:
+  xantira [ПАРАМЕТРЫ Qt]      открыть окно
+  xantira --print ТЕКСТ       напечатать число ТЕКСТ во всех системах:
+                              по строке «подпись&lt;TAB&gt;запись» на каждую строку окна
+  xantira --print ОТ..ДО      напечатать каждое число диапазона, по строке на число:
+                              число и записи через табуляцию, первая строка — подписи
+  xantira --print ... --json  то же в JSON: один объект на число
+  xantira --read ТЕКСТ        прочитать число, записанное в любой из систем:
+                              по строке «число&lt;TAB&gt;система» на каждую систему,
+                              которая его читает, ожидаемая первой
+  xantira --export ОТ..ДО --rows ID,ID,… (--pdf|--svg|--png) ФАЙЛ [--worksheet[=write|read]]
+                              таблица чисел (ОТ..ДО или список через запятую) в системах
+                              строк ID (id из --print --json, all — все) в файл PDF, SVG или PNG;
+                              --worksheet — рабочий лист с ответами: write — записать числа
+                              цифрами систем, read — прочитать записи; дисплея не требует
+  xantira --lang ru|en        язык программы на этот запуск, окна в том числе
+  xantira --help              эта справка
+  xantira --version           версия программы
+ТЕКСТ --print читается так же, как в поле ввода: число от 0 до 79999, можно со знаком,
+ведущими нулями или в шестнадцатеричном виде ($10, 0x10).
+ПАРАМЕТРЫ Qt (-platform, -style, -display, -geometry, -reverse…) относятся только к окну.
+Код выхода: 0 — всё напечатано, 1 — --read не прочитал число, результат или файл не удалось
+записать или окну нет дисплея, 2 — неверный текст или аргументы.
+</source>
+        <translation>Usage:
+  xantira [Qt OPTIONS]        open the window
+  xantira --print TEXT        print the number TEXT in all the systems:
+                              one line &quot;caption&lt;TAB&gt;reading&quot; for each row of the window
+  xantira --print FROM..TO    print every number of the range, one line per number:
+                              the number and the readings apart by tabs, captions first
+  xantira --print ... --json  the same as JSON: one object per number
+  xantira --read TEXT         read a number written in any of the systems:
+                              one line &quot;number&lt;TAB&gt;system&quot; for each system
+                              that reads it, the expected one first
+  xantira --export FROM..TO --rows ID,ID,… (--pdf|--svg|--png) FILE [--worksheet[=write|read]]
+                              a table of numbers (FROM..TO or a list with commas) in the systems of
+                              the rows ID (ids as in --print --json, all for all) as PDF, SVG or PNG;
+                              --worksheet: a worksheet with answers: write — write the numbers in
+                              the systems&apos; digits, read — read the numerals; needs no display
+  xantira --lang ru|en        the program&apos;s language for this run, the window&apos;s too
+  xantira --help              this help
+  xantira --version           the program&apos;s version
+The TEXT of --print is read as the input box reads it: a number from 0 to 79999, maybe
+with a sign, leading zeros or in hexadecimal ($10, 0x10).
+Qt OPTIONS (-platform, -style, -display, -geometry, -reverse…) are for the window only.
+Exit status: 0 — all printed, 1 — --read read no number, the result or the file could not
+be written or the window has no display, 2 — a wrong text or wrong arguments.
+</translation>
+    </message>
 </context>
 <context>
     <name>Explanation</name>
@@ -153,6 +163,330 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>%1 Обычная запись: %2</source>
         <translation>%1 The usual form: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>нет строки «%1»: строки называют их id из вывода xantira --print 0 --json или all</source>
+        <translation>no row “%1”: rows are named by their id from the output of xantira --print 0 --json, or all</translation>
+    </message>
+    <message>
+        <source>строка «%1» указана дважды</source>
+        <translation>row “%1” given twice</translation>
+    </message>
+    <message>
+        <source>параметр %1 указан дважды</source>
+        <translation>option %1 given twice</translation>
+    </message>
+    <message>
+        <source>после %1 нужно значение</source>
+        <translation>%1 needs a value after it</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» для --export</source>
+        <translation>unknown option “%1” for --export</translation>
+    </message>
+    <message>
+        <source>нужен ровно один из --pdf, --svg и --png с именем файла</source>
+        <translation>exactly one of --pdf, --svg and --png is needed, with a file name</translation>
+    </message>
+    <message>
+        <source>нужен --rows: какие системы войдут в таблицу</source>
+        <translation>--rows is needed: which systems go into the table</translation>
+    </message>
+    <message>
+        <source>--worksheet=%1: бывает write (запишите числа цифрами) или read (прочитайте числа)</source>
+        <translation>--worksheet=%1: it is either write (write the numbers in digits) or read (read the numbers)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Таблица чисел</source>
+        <translation>Table of numbers</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Числа</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Подряд</source>
+        <translation>&amp;Range</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>&amp;Список</source>
+        <translation>&amp;List</translation>
+    </message>
+    <message>
+        <source>например: 7, 12, 1984, 2000..2010</source>
+        <translation>for example: 7, 12, 1984, 2000..2010</translation>
+    </message>
+    <message>
+        <source>Системы</source>
+        <translation>Systems</translation>
+    </message>
+    <message>
+        <source>Отметить все</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Снять все</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>&amp;Рабочий лист с ответами:</source>
+        <translation>&amp;Worksheet with answers:</translation>
+    </message>
+    <message>
+        <source>записать числа цифрами систем</source>
+        <translation>write the numbers in the systems&apos; digits</translation>
+    </message>
+    <message>
+        <source>прочитать записанные числа</source>
+        <translation>read the written numbers</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы одну систему</source>
+        <translation>Check at least one system</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>Таблица чисел.pdf</source>
+        <translation>Table of numbers.pdf</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportOutput</name>
+    <message>
+        <source>не удалось открыть «%1» для записи: %2</source>
+        <translation>could not open “%1” for writing: %2</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать «%1»</source>
+        <translation>could not draw “%1”</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать: принтер не принимает страницы</source>
+        <translation>Could not print: the printer does not take the pages</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Системы прошлого</source>
+        <translation>Systems of the past</translation>
+    </message>
+    <message>
+        <source>Система прошлого</source>
+        <translation>A system of the past</translation>
+    </message>
+    <message>
+        <source>Цифры и числительные наших дней</source>
+        <translation>Digits and numerals of our days</translation>
+    </message>
+    <message>
+        <source>Цифры наших дней</source>
+        <translation>Digits of our days</translation>
+    </message>
+    <message>
+        <source>Коды</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>A code</translation>
+    </message>
+    <message>
+        <source>Вымышленные письмена</source>
+        <translation>Invented scripts</translation>
+    </message>
+    <message>
+        <source>Вымышленное письмо</source>
+        <translation>An invented script</translation>
+    </message>
+    <message>
+        <source>Справочник по системам счисления</source>
+        <translation>Guide to numeral systems</translation>
+    </message>
+    <message>
+        <source>Найти: майя, roman, иврит…</source>
+        <translation>Find: maya, roman, hebrew…</translation>
+    </message>
+    <message>
+        <source>Поиск системы</source>
+        <translation>Find a system</translation>
+    </message>
+    <message>
+        <source>Название по-русски или по-английски. Стрелки вверх и вниз выбирают систему, Enter переходит к её описанию, Esc закрывает справочник.</source>
+        <translation>A name in English or in Russian. The Up and Down arrows choose a system, Enter goes to its description, Esc closes the guide.</translation>
+    </message>
+    <message>
+        <source>Системы счисления</source>
+        <translation>Numeral systems</translation>
+    </message>
+    <message>
+        <source>Ничего не найдено. Попробуйте часть названия: «римск», «maya».</source>
+        <translation>Nothing found. Try part of a name: “rom”, “maya”.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Описание системы</source>
+        <translation>About the system</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Запись числа в этой системе, как её показывает строка</source>
+        <translation>The number written in this system, as its row shows it</translation>
+    </message>
+    <message>
+        <source>Копировать запись</source>
+        <translation>Copy the reading</translation>
+    </message>
+    <message>
+        <source>Запись скопирована</source>
+        <translation>Reading copied</translation>
+    </message>
+    <message>
+        <source>Обычная запись</source>
+        <translation>Usual form</translation>
+    </message>
+    <message>
+        <source>Как это число обычно пишут в этой системе</source>
+        <translation>How this number is usually written in this system</translation>
+    </message>
+    <message>
+        <source>Чем обычная запись отличается от строки</source>
+        <translation>How the usual form differs from the row</translation>
+    </message>
+    <message>
+        <source>Копировать обычную запись</source>
+        <translation>Copy the usual form</translation>
+    </message>
+    <message>
+        <source>Обычная запись скопирована</source>
+        <translation>Usual form copied</translation>
+    </message>
+    <message>
+        <source>По знакам</source>
+        <translation>Sign by sign</translation>
+    </message>
+    <message>
+        <source>Число, разобранное по знакам</source>
+        <translation>The number taken apart sign by sign</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>История системы</source>
+        <translation>History of the system</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Знаки системы</source>
+        <translation>Signs of the system</translation>
+    </message>
+    <message>
+        <source>%1 · строка «%2» на листе «Ксантира %3»</source>
+        <translation>%1 · row “%2” on the sheet “Xantira %3”</translation>
+    </message>
+    <message>
+        <source>Источник: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>%1 — знак %2</source>
+        <translation>%1 — sign %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Строка пока ничего не показывает: введите число от 0 до 79999.</source>
+        <translation>The row shows nothing yet: type a number from 0 to 79999.</translation>
+    </message>
+    <message>
+        <source>Число %1. В поле сейчас нет числа, которое можно нарисовать: показано последнее.</source>
+        <translation>Number %1. The input box holds no number that can be drawn now: the last one is shown.</translation>
+    </message>
+    <message>
+        <source>Число %1 — последнее, что нарисовала строка: число в поле она не показывает.</source>
+        <translation>Number %1 is the last one the row drew: it does not show the number in the input box.</translation>
+    </message>
+    <message>
+        <source>Число %1</source>
+        <translation>Number %1</translation>
+    </message>
+    <message>
+        <source>Строка «%1» для числа %2</source>
+        <translation>Row “%1” for the number %2</translation>
+    </message>
+    <message>
+        <source>Другой обычной записи у этой системы нет: пишут так, как в строке.</source>
+        <translation>This system has no other usual form: it is written as in the row.</translation>
+    </message>
+    <message>
+        <source>Для этого числа она совпадает с записью строки.</source>
+        <translation>For this number it is the same as the row&apos;s reading.</translation>
     </message>
 </context>
 <context>
@@ -208,6 +542,279 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Ксантира %1</source>
         <translation>Xantira %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeStore</name>
+    <message>
+        <source>Файл успехов %1 не открывается: %2</source>
+        <translation>The progress file %1 does not open: %2</translation>
+    </message>
+    <message>
+        <source>Файл успехов не читается и отложен как %1; упражнения начаты заново</source>
+        <translation>The progress file cannot be read and is set aside as %1; the practice starts afresh</translation>
+    </message>
+    <message>
+        <source>Файл успехов %1 не читается; упражнения начаты заново</source>
+        <translation>The progress file %1 cannot be read; the practice starts afresh</translation>
+    </message>
+    <message>
+        <source>Успехи не сохранены в %1: %2</source>
+        <translation>The progress was not saved to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Исторические</source>
+        <translation>Historical</translation>
+    </message>
+    <message>
+        <source>Живые цифры</source>
+        <translation>Living digits</translation>
+    </message>
+    <message>
+        <source>Коды</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Вымышленные</source>
+        <translation>Invented</translation>
+    </message>
+    <message>
+        <source>Упражнения</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Успехи</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Что упражнять</source>
+        <translation>What to practise</translation>
+    </message>
+    <message>
+        <source>Системы</source>
+        <translation>Systems</translation>
+    </message>
+    <message>
+        <source>до %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>Читать числа</source>
+        <translation>Read numbers</translation>
+    </message>
+    <message>
+        <source>Писать числа</source>
+        <translation>Write numbers</translation>
+    </message>
+    <message>
+        <source>Читать и писать</source>
+        <translation>Read and write</translation>
+    </message>
+    <message>
+        <source>&amp;Числа:</source>
+        <translation>&amp;Numbers:</translation>
+    </message>
+    <message>
+        <source>&amp;Направление:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Успехи по системам</source>
+        <translation>Progress by system</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Направление</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Ящик</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Неверно</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Ящики от 1 до %1: верный ответ поднимает систему на ящик выше, неверный возвращает в первый; из нижних ящиков вопросы приходят чаще.</source>
+        <translation>Boxes 1 to %1: a right answer moves the system up one box, a wrong one sends it back to the first; questions come more often from the lower boxes.</translation>
+    </message>
+    <message>
+        <source>&amp;Сбросить успехи</source>
+        <translation>&amp;Reset progress</translation>
+    </message>
+    <message>
+        <source>Не выбрано ни одной системы</source>
+        <translation>No system chosen</translation>
+    </message>
+    <message>
+        <source>Отметьте системы слева, по видам или по одной.</source>
+        <translation>Check systems on the left, by kind or one by one.</translation>
+    </message>
+    <message>
+        <source>Какое это число?</source>
+        <translation>What number is this?</translation>
+    </message>
+    <message>
+        <source>Число цифрами</source>
+        <translation>The number in digits</translation>
+    </message>
+    <message>
+        <source>Запишите число %1</source>
+        <translation>Write the number %1</translation>
+    </message>
+    <message>
+        <source>Запись в этой системе: с клавиатуры или кнопками знаков</source>
+        <translation>The numeral in this system: from the keyboard or with the sign buttons</translation>
+    </message>
+    <message>
+        <source>Enter — проверить ответ</source>
+        <translation>Enter — check the answer</translation>
+    </message>
+    <message>
+        <source>Знаки системы</source>
+        <translation>Signs of the system</translation>
+    </message>
+    <message>
+        <source>пробел</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>Верно!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Ваш ответ: %1</source>
+        <translation>Your answer: %1</translation>
+    </message>
+    <message>
+        <source>Верный ответ: %1</source>
+        <translation>The right answer: %1</translation>
+    </message>
+    <message>
+        <source>Обычная запись: %1</source>
+        <translation>The usual form: %1</translation>
+    </message>
+    <message>
+        <source>Enter — следующий вопрос</source>
+        <translation>Enter — next question</translation>
+    </message>
+    <message>
+        <source>чтение</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>запись</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>Сбросить успехи</source>
+        <translation>Reset progress</translation>
+    </message>
+    <message>
+        <source>Забыть все ответы и вернуть все системы в первый ящик?</source>
+        <translation>Forget all the answers and put every system back into the first box?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeTable</name>
+    <message>
+        <source>Число</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>в «%1» не хватает числа</source>
+        <translation>“%1” lacks a number</translation>
+    </message>
+    <message>
+        <source>«%1»: число должно быть от %2 до %3</source>
+        <translation>“%1”: the number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>«%1» не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>в диапазоне «%1» начало больше конца</source>
+        <translation>in the range “%1” the start is greater than the end</translation>
+    </message>
+    <message>
+        <source>в списке больше %1 чисел</source>
+        <translation>the list has more than %1 numbers</translation>
+    </message>
+    <message>
+        <source>таблица из %1 чисел и %2 систем — это %3 клеток, а в %4 помещается не больше %5</source>
+        <translation>a table of %1 numbers and %2 systems has %3 cells, and a %4 holds no more than %5</translation>
+    </message>
+    <message>
+        <source>Число %1</source>
+        <translation>Number %1</translation>
+    </message>
+    <message>
+        <source>Числа от %1 до %2</source>
+        <translation>Numbers from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Числа %1</source>
+        <translation>Numbers %1</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Запишите каждое число цифрами этих систем</source>
+        <translation>Write each number in these systems&apos; digits</translation>
+    </message>
+    <message>
+        <source>Прочитайте числа и запишите каждое обычными цифрами</source>
+        <translation>Read the numbers and write each one in ordinary digits</translation>
+    </message>
+    <message>
+        <source>часть %1 из %2</source>
+        <translation>part %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Имя: ______________________    Дата: ____________</source>
+        <translation>Name: ______________________    Date: ____________</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
     </message>
 </context>
 <context>
@@ -273,6 +880,10 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>%1 — число %2</source>
         <translation>%1, number %2</translation>
+    </message>
+    <message>
+        <source>нет записи</source>
+        <translation>no reading</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1768,21 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
 </context>
 <context>
+    <name>SheetsDocument</name>
+    <message>
+        <source>Число %1 — %2</source>
+        <translation>Number %1 — %2</translation>
+    </message>
+    <message>
+        <source>Сохранить листы</source>
+        <translation>Save the sheets</translation>
+    </message>
+    <message>
+        <source>Число %1.pdf</source>
+        <translation>Number %1.pdf</translation>
+    </message>
+</context>
+<context>
     <name>SpinButton</name>
     <message>
         <source>Увеличить число на 1</source>
@@ -1243,6 +1869,34 @@ written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
         <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Таблица чисел…</source>
+        <translation>Table of numbers…</translation>
+    </message>
+    <message>
+        <source>Справочник</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Подробнее о системе</source>
+        <translation>More about the system</translation>
+    </message>
+    <message>
+        <source>Упражнения</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Упражняться в этой системе</source>
+        <translation>Practise this system</translation>
     </message>
 </context>
 <context>

@@ -5,22 +5,29 @@
 // desktop's language asks for; every caption fits its column in both.
 #include "support/started_window.h"
 
+#include "app/guide_window.h"
 #include "app/language.h"
 #include "app/language_choice.h"
+#include "app/practice_store.h"
+#include "app/practice_window.h"
 #include "app/row_readings.h"
 #include "app/row_table.h"
 #include "numerals/read_back.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -46,6 +53,56 @@ public:
 bool HasCyrillic(QStringView text)
 {
     return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text a window shows or gives a screen reader that still holds
+// Cyrillic, as "object: text". The signs of the table of signs are the
+// system's own, and the language choice names Russian in Russian.
+QStringList RussianLeft(const QWidget &window)
+{
+    QStringList left;
+    const auto check = [&](const QObject *where, const QString &text) {
+        if (HasCyrillic(text))
+            left += where->objectName() + u": "_s + text;
+    };
+    check(&window, window.windowTitle());
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->objectName() == u"guideSign" || widget->objectName() == u"languages")
+            continue;
+        for (const QString &text : {widget->accessibleName(), widget->accessibleDescription(), widget->toolTip()})
+            check(widget, text);
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            check(label, label->text());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            check(button, button->text());
+        if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            check(group, group->title());
+        if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+            check(line, line->placeholderText());
+        if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                check(combo, combo->itemText(i));
+        }
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                check(tabs, tabs->tabText(i));
+        }
+        if (const auto *list = qobject_cast<const QListWidget *>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                check(list, list->item(i)->text());
+                check(list, list->item(i)->toolTip());
+                check(list, list->item(i)->data(Qt::AccessibleTextRole).toString());
+            }
+        }
+        if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                check(table, table->horizontalHeaderItem(column)->text());
+                for (int row = 0; row < table->rowCount(); ++row)
+                    check(table, table->item(row, column)->text());
+            }
+        }
+    }
+    return left;
 }
 
 struct Run {
@@ -141,6 +198,13 @@ private slots:
     void commandLineFollowsTheLanguage_data();
     void commandLineFollowsTheLanguage();
     void guideChoiceIsKept();
+    void guideSpeaksEnglish_data();
+    void guideSpeaksEnglish();
+    void guideFindsEitherName_data();
+    void guideFindsEitherName();
+    void practiceSpeaksEnglish();
+    void exportedTableSpeaksEnglish_data();
+    void exportedTableSpeaksEnglish();
     void qtOwnTextsFollow_data();
     void qtOwnTextsFollow();
 };
@@ -346,7 +410,7 @@ void TestTranslation::commandLineFollowsTheLanguage_data()
                                           << u"Number\tAncient Greek\t"_s << QString();
     QTest::newRow("English JSON caption")
         << u"en_US.UTF-8"_s << QString() << QStringList{u"--print"_s, u"5"_s, u"--json"_s} << 0
-        << uR"({"input": "5", "value": 5, "rows": [{"control": "P37", "caption": "Ancient Greek", "window_caption": "Ancient Greek", "reading": )"_s
+        << uR"({"input": "5", "value": 5, "rows": [{"id": "greek", "control": "P37", "caption": "Ancient Greek", "window_caption": "Ancient Greek", "reading": )"_s
         << QString();
     QTest::newRow("unknown language") << u"en_US.UTF-8"_s << QString() << QStringList{u"--lang"_s, u"de"_s} << 2
                                       << QString()
@@ -389,6 +453,123 @@ void TestTranslation::guideChoiceIsKept()
     emit languages->activated(languages->currentIndex());
     QCOMPARE(app::StoredLanguage(), Language::Russian);
     QVERIFY(choice.findChild<QLabel *>(u"languageNote"_s)->text().isEmpty());
+}
+
+// The guide on a system of each kind, at a number whose usual form differs
+// from the row's in one of them, with nothing left in Russian.
+void TestTranslation::guideSpeaksEnglish_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("a system of the past") << u"roman"_s;
+    QTest::newRow("digits of our days, with a usual form") << u"kanji"_s;
+    QTest::newRow("a code drawn as pictures") << u"fingers"_s;
+    QTest::newRow("an invented script") << u"dni"_s;
+}
+
+void TestTranslation::guideSpeaksEnglish()
+{
+    QFETCH(QString, id);
+    const Speaking english(Language::English);
+    StartedWindow started;
+    started.type(u"10000"_s);
+    QTest::keyClick(started.box(), Qt::Key_F1);
+    Settle();
+    auto *guide = started.window->findChild<GuideWindow *>(u"guideWindow"_s);
+    QVERIFY(guide);
+    guide->open(app::FindRowById(id.toStdString()));
+    Settle();
+    QCOMPARE(QString::fromLatin1(guide->currentRow()->id), id);
+    QVERIFY(!guide->findChild<QLabel *>(u"guideAbout"_s)->text().isEmpty());
+    const QStringList left = RussianLeft(*guide);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    QVERIFY(guide->findChild<LanguageChoice *>());
+}
+
+// The guide finds a system by its Russian or its English names, whichever
+// language it speaks: "чердак" is only the Russian caption of the Attic row.
+void TestTranslation::guideFindsEitherName_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("English, a Russian caption") << Language::English << u"чердак"_s << u"attic"_s;
+    QTest::newRow("English, a Russian name") << Language::English << u"римск"_s << u"roman"_s;
+    QTest::newRow("English, an English caption") << Language::English << u"dancing"_s << u"dancing"_s;
+    QTest::newRow("Russian, a Russian caption") << Language::Russian << u"чердак"_s << u"attic"_s;
+    QTest::newRow("Russian, an English name") << Language::Russian << u"roman"_s << u"roman"_s;
+}
+
+void TestTranslation::guideFindsEitherName()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, query);
+    QFETCH(QString, id);
+    const Speaking speaking(language);
+    StartedWindow started;
+    QTest::keyClick(started.box(), Qt::Key_F1);
+    Settle();
+    auto *guide = started.window->findChild<GuideWindow *>(u"guideWindow"_s);
+    QVERIFY(guide);
+    guide->findChild<QLineEdit *>(u"guideSearch"_s)->setText(query);
+    QStringList found;
+    const auto *list = guide->findChild<QListWidget *>(u"guideList"_s);
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isHidden() && (list->item(i)->flags() & Qt::ItemIsSelectable))
+            found += list->item(i)->text();
+    }
+    const QString caption = QString::fromStdString(app::OutsideCaption(*app::FindRowById(id.toStdString())));
+    QVERIFY2(found.contains(caption), qPrintable(found.join(u", "_s)));
+}
+
+// The practice after a wrong answer: its choice, question, verdict and
+// table of progress, with nothing left in Russian.
+void TestTranslation::practiceSpeaksEnglish()
+{
+    const Speaking english(Language::English);
+    QTemporaryDir dir;
+    PracticeWindow window(nullptr, PracticeStore(dir.filePath(u"progress.json"_s)));
+    window.start({{PracticeWindow::SystemOf(*app::FindRowById("egyptian"))}, 100, {practice::Direction::Read}}, 3);
+    window.answer(u"0"_s);
+    QVERIFY(window.judgement() && !window.judgement()->right);
+    QCOMPARE(window.findChild<QLabel *>(u"practicePrompt"_s)->text(), u"What number is this?"_s);
+    QCOMPARE(window.findChild<QTableWidget *>(u"practiceProgress"_s)->item(0, 0)->text(), u"Egyptian"_s);
+    const QStringList left = RussianLeft(window);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+}
+
+// A table and both worksheets exported from the command line in English,
+// as pdftotext reads them: heading, captions, footer, no Russian.
+void TestTranslation::exportedTableSpeaksEnglish_data()
+{
+    QTest::addColumn<QStringList>("worksheet");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("table") << QStringList() << u"Numbers from 1 to 20"_s;
+    QTest::newRow("writing worksheet") << QStringList{u"--worksheet=write"_s}
+                                       << u"Write each number in these systems' digits"_s;
+    QTest::newRow("reading worksheet") << QStringList{u"--worksheet=read"_s}
+                                       << u"Read the numbers and write each one in ordinary digits"_s;
+}
+
+void TestTranslation::exportedTableSpeaksEnglish()
+{
+    QFETCH(QStringList, worksheet);
+    QFETCH(QString, heading);
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("pdftotext is missing: install Debian's poppler-utils to read the PDF back");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"table.pdf"_s);
+    const Run run = RunProgram(u"ru_RU.UTF-8"_s, QString(),
+                               QStringList{u"--lang"_s, u"en"_s, u"--export"_s, u"1..20"_s, u"--rows"_s,
+                                           u"roman,maya,egyptian,dni,hieratic"_s, u"--pdf"_s, pdf}
+                                   + worksheet);
+    QCOMPARE(run.exitCode, 0);
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString &expected : {heading, u"Roman\nnumerals"_s, u"Xantira of Other Cultures"_s, u"Page 1 of"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" in:\n"_s + text));
+    QVERIFY2(!HasCyrillic(text), qPrintable(text));
 }
 
 // Qt's own texts, as in the input box's context menu, speak the same language.
