@@ -332,16 +332,18 @@ QWidget *GuideWindow::buildDetails()
     m_reading
         = addSection(layout, tr("Запись"), "guideReading", tr("Запись числа в этой системе, как её показывает строка"));
     m_reading->setFont(WindowFont(*this, kReadingPixels));
-    m_copyReading = addCopyButton(layout, tr("Копировать запись"), "guideCopyReading", &RowClipboard::copyRow,
-                                  tr("Запись скопирована"));
+    m_copyReading = addCopyButton(
+        layout, tr("Копировать запись"), "guideCopyReading",
+        [this](const app::RowSpec &row) { m_clipboard.copyRow(row); }, tr("Запись скопирована"));
 
     m_standard
         = addSection(layout, tr("Обычная запись"), "guideStandard", tr("Как это число обычно пишут в этой системе"));
     m_standard->setFont(WindowFont(*this, kReadingPixels));
     m_standardWhy = addTextLabel(layout, "guideStandardWhy", tr("Чем обычная запись отличается от строки"));
     InkWith(m_standardWhy, kQuietColour);
-    m_copyStandard = addCopyButton(layout, tr("Копировать обычную запись"), "guideCopyStandard",
-                                   &RowClipboard::copyStandardForm, tr("Обычная запись скопирована"));
+    m_copyStandard = addCopyButton(
+        layout, tr("Копировать обычную запись"), "guideCopyStandard",
+        [this](const app::RowSpec &row) { m_clipboard.copyStandardForm(row); }, tr("Обычная запись скопирована"));
 
     m_breakdown = addSection(layout, tr("По знакам"), "guideBreakdown", tr("Число, разобранное по знакам"));
     m_about = addSection(layout, tr("История"), "guideAbout", tr("История системы"));
@@ -395,8 +397,8 @@ QPushButton *GuideWindow::addCopyButton(QVBoxLayout *layout, const QString &text
 {
     auto *button = new QPushButton(text, layout->parentWidget());
     button->setObjectName(QString::fromLatin1(name));
-    connect(button, &QPushButton::clicked, this, [this, copy, done] {
-        (m_clipboard.*copy)(*m_row);
+    connect(button, &QPushButton::clicked, this, [this, copy = std::move(copy), done] {
+        copy(*m_row);
         m_status->setText(done);
     });
     layout->addWidget(button, 0, Qt::AlignLeft);

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -51,7 +52,7 @@ private:
     void addHeading(QVBoxLayout *layout, const QString &title);
     QLabel *addSection(QVBoxLayout *layout, const QString &title, const char *name, const QString &description);
     QLabel *addTextLabel(QVBoxLayout *layout, const char *name, const QString &description);
-    using CopyText = void (RowClipboard::*)(const app::RowSpec &) const;
+    using CopyText = std::function<void(const app::RowSpec &)>;
     QPushButton *addCopyButton(QVBoxLayout *layout, const QString &text, const char *name, CopyText copy,
                                const QString &done);
     void fillList();
