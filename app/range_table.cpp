@@ -75,16 +75,6 @@ const QFont &FooterFont()
     return font;
 }
 
-class HeldImage final : public pictures::ImageHolder
-{
-public:
-    void hold(const QImage &image) override { m_image = image; }
-    QImage picture() const override { return m_image; }
-
-private:
-    QImage m_image;
-};
-
 // A picture row's image as the row shows it: the strip is the size of the
 // value area, placed at the row's offset in a box of that size.
 struct ShownImage {
@@ -98,7 +88,7 @@ std::vector<ShownImage> ShownImages(const RowSpec &row, int n)
     const QRect area(QPoint(0, 0), RowDrawing::ValueArea(row));
     const QPoint offset(row.stripOffset.x, row.stripOffset.y);
     std::vector<ShownImage> shown;
-    HeldImage holder;
+    pictures::HeldImage holder;
     for (const pictures::PlacedImage &placed : row.compose(n)) {
         if (!pictures::LoadGifResource(holder, placed.name, kImageRatio))
             return {};

@@ -21,17 +21,6 @@ using namespace app::layout;
 
 namespace {
 
-// Holds each image only for the strip being drawn.
-class PlainHolder final : public pictures::ImageHolder
-{
-public:
-    void hold(const QImage &image) override { m_image = image; }
-    QImage picture() const override { return m_image; }
-
-private:
-    QImage m_image;
-};
-
 // The row's numeral family as the sheets give it: the program's own data for
 // its own families, so that the signs are the same whatever the system has.
 QFont RowFont(const RowSpec &row, qreal scale)
@@ -130,7 +119,7 @@ void RowDrawing::preferRegisteredFamilies()
 void RowDrawing::drawPicture()
 {
     const qreal ratio = devicePixelRatioF() * m_scale > 1 ? 2 : 1;
-    PlainHolder holder;
+    pictures::HeldImage holder;
     std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), m_row.compose(m_number), holder, ratio);
     auto *label = static_cast<QLabel *>(m_control);
     if (!strip) {

@@ -28,6 +28,17 @@ protected:
     ~ImageHolder() = default;
 };
 
+// A holder away from any widget, for pictures drawn off the window.
+class HeldImage final : public ImageHolder
+{
+public:
+    void hold(const QImage &image) override { m_image = image; }
+    QImage picture() const override { return m_image; }
+
+private:
+    QImage m_image;
+};
+
 // Loads the GIF of that name (any letter case) into the holder; false, with
 // the holder untouched, when there is no such image or it cannot be decoded.
 // Above a device pixel ratio of 1 it is the twice-size drawing, which says so
