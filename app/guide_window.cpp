@@ -8,7 +8,6 @@
 #include "app/shown_readings.h"
 #include "app/window_fonts.h"
 #include "app/window_layout.h"
-#include "numerals/explanations.h"
 #include "numerals/input_rules.h"
 #include "numerals/row_notes.h"
 #include "numerals/standard_forms.h"
@@ -509,6 +508,7 @@ void GuideWindow::open(const RowSpec *row)
             m_list->setCurrentRow(i);
         }
     }
+    showNumber();
     show();
     raise();
     activateWindow();
@@ -612,15 +612,14 @@ void GuideWindow::placeSigns()
 // number they draw.
 void GuideWindow::followBox()
 {
-    const QString text = m_box.text();
-    const std::u16string raw = text.toStdU16String();
+    const std::u16string raw = m_box.text().toStdU16String();
     const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
     m_boxDrawable = verdict.action == numerals::InputAction::Draw;
-    if (m_boxDrawable) {
-        m_raw = text;
+    if (m_boxDrawable)
         m_boxValue = verdict.value;
-    }
-    showNumber();
+    // A closed guide is brought up to date when it is opened again.
+    if (isVisible())
+        showNumber();
 }
 
 void GuideWindow::showNumber()
@@ -669,9 +668,7 @@ void GuideWindow::showNumber()
                                    : tr("Для этого числа она совпадает с записью строки."));
     }
 
-    const bool fromBox = row.refresh == app::RefreshPass::Text && m_boxDrawable;
-    const std::u16string raw = (fromBox ? m_raw : shown).toStdU16String();
-    SetLeftToRight(m_breakdown, QString::fromStdString(numerals::BreakdownLine(row.id, row.convert, raw, n)));
+    SetLeftToRight(m_breakdown, m_readings.breakdown(row));
 }
 
 bool GuideWindow::eventFilter(QObject *watched, QEvent *event)

@@ -68,7 +68,6 @@ private:
     const ShownReadings &m_readings;
     const RowClipboard &m_clipboard;
     QLineEdit &m_box;
-    QString m_raw; // the last text of the box that the rows were drawn from
     int m_boxValue = 0;
     bool m_boxDrawable = true;
     const app::RowSpec *m_row = nullptr;

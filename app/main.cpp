@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
     if (const auto status = app::RunCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
-    app::UseLanguage(app::ChooseLanguage(app::LanguageOption(argc, argv)));
+    // Chosen by the command line, which ran first; the application object takes its translators now.
+    app::UseLanguage(app::CurrentLanguage());
     QApplication::setApplicationDisplayName(QCoreApplication::translate("main", "Ксантира других культур"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.xantira.Xantira.png")));
     // Wayland desktops find the menu entry and icon of the window by this name.

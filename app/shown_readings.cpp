@@ -3,6 +3,7 @@
 
 #include "app/numeral_sheets.h"
 #include "app/row_readings.h"
+#include "numerals/explanations.h"
 #include "numerals/row_notes.h"
 
 using app::RowKind;
@@ -55,6 +56,14 @@ QString ShownReadings::explanation(const RowSpec &row) const
     const numerals::RowNote *note = numerals::FindRowNote(row.id);
     Q_ASSERT(note);
     return QString::fromStdString(numerals::NameOf(*note) + '\n' + numerals::AboutOf(*note));
+}
+
+QString ShownReadings::breakdown(const RowSpec &row) const
+{
+    const std::optional<Drawn> drawn = drawnFrom(row);
+    if (!drawn)
+        return {};
+    return QString::fromStdString(numerals::BreakdownLine(row.id, row.convert, *drawn->raw, drawn->n));
 }
 
 QString ShownReadings::number(const RowSpec &row) const

@@ -33,6 +33,8 @@ public:
     // from the reading; an empty text otherwise.
     QString standardForm(const app::RowSpec &row) const;
     QString explanation(const app::RowSpec &row) const;
+    // The number the row shows taken apart sign by sign, or an empty text.
+    QString breakdown(const app::RowSpec &row) const;
     // The decimal number the row shows, or an empty text.
     QString number(const app::RowSpec &row) const;
 
