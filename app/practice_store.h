@@ -22,8 +22,6 @@ public:
         : m_path(std::move(path))
     { }
 
-    const QString &path() const { return m_path; }
-
     // The progress in the file, none when there is no file. A file that cannot
     // be read as progress is set aside and message() tells where.
     practice::Progress load();

@@ -498,14 +498,16 @@ void PracticeWindow::showDrawing(bool shown)
 // sign as the row draws it wherever it can, for few fonts have every script.
 void PracticeWindow::fillPalette()
 {
+    const bool writing = m_question && m_question->direction == Direction::Write;
+    m_paletteHolder->setVisible(writing);
+    // The buttons stay while the system and the range do.
+    if (!writing || (m_palette && m_paletteOf == std::pair(std::string(m_question->system.id), m_choice.range)))
+        return;
+    m_paletteOf = {std::string(m_question->system.id), m_choice.range};
     delete m_palette;
     m_palette = new QWidget(m_paletteHolder);
     m_palette->setAccessibleName(tr("Знаки системы"));
     m_paletteHolder->layout()->addWidget(m_palette);
-    const bool writing = m_question && m_question->direction == Direction::Write;
-    m_paletteHolder->setVisible(writing);
-    if (!writing)
-        return;
     const app::RowSpec &row = *app::FindRowById(m_question->system.id);
     practice::Palette palette = practice::PaletteOf(m_question->system, m_choice.range);
     if (palette.blank)
@@ -574,10 +576,7 @@ void PracticeWindow::answer(const QString &text)
     m_answer->setText(text);
     m_judgement = practice::Judge(*m_question, text.toStdString());
     practice::RecordAnswer(m_progress, m_question->pair(), m_judgement->right);
-    if (!m_store.save(m_progress)) {
-        m_storeMessage->setText(m_store.message());
-        m_storeMessage->show();
-    }
+    saveProgress();
     showJudgement(text);
     fillProgressTable();
 }
@@ -611,7 +610,7 @@ void PracticeWindow::next()
 {
     if (!m_judgement)
         return;
-    // The buttons of the signs are made anew: the answer field takes their focus.
+    // The answer field takes the focus again, from a button of the signs too.
     const bool focused = m_pages->currentWidget()->isAncestorOf(focusWidget());
     ask();
     if (focused)
@@ -621,7 +620,7 @@ void PracticeWindow::next()
 // Enter on a button of the signs checks the answer, as in the answer field.
 bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && m_palette->isAncestorOf(qobject_cast<QWidget *>(watched))) {
+    if (event->type() == QEvent::KeyPress && m_palette && m_palette->isAncestorOf(qobject_cast<QWidget *>(watched))) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             enterPressed();
@@ -663,6 +662,15 @@ void PracticeWindow::confirmReset()
 void PracticeWindow::resetProgress()
 {
     m_progress.clear();
-    m_store.save(m_progress);
+    saveProgress();
     fillProgressTable();
+}
+
+// Said beside the choice when the file cannot be written; the answers stay in the window.
+void PracticeWindow::saveProgress()
+{
+    if (m_store.save(m_progress))
+        return;
+    m_storeMessage->setText(m_store.message());
+    m_storeMessage->show();
 }

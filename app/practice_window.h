@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -49,6 +51,7 @@ public:
     // The next question, after a judged one.
     void next();
     void resetProgress();
+    void saveProgress();
 
     const practice::Choice &choice() const { return m_choice; }
     // None while no system is chosen.
@@ -56,7 +59,6 @@ public:
     // None until the question is answered.
     const std::optional<practice::Judgement> &judgement() const { return m_judgement; }
     const practice::Progress &progress() const { return m_progress; }
-    const PracticeStore &store() const { return m_store; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +102,7 @@ private:
     QLineEdit *m_answer = nullptr;
     QWidget *m_paletteHolder = nullptr;
     QWidget *m_palette = nullptr;
+    std::pair<std::string, int> m_paletteOf; // the system and range its buttons were made for
     QLabel *m_verdict = nullptr;
     QLabel *m_details = nullptr;
     QLabel *m_hint = nullptr;

@@ -19,7 +19,6 @@ public:
 
     const app::RowSpec &row() const { return m_row; }
     int number() const { return m_number; }
-    qreal scale() const { return m_scale; }
 
     // Draws the row for n, from 0 to 79999.
     void setNumber(int n);

@@ -15,8 +15,6 @@ namespace practice {
 
 namespace {
 
-constexpr std::string_view kUnitSeparator = " · ";
-
 // Every number up to a thousand, each sign of a place (1..9 times a power of
 // ten) and a stride through the rest, so that every sign of the range comes.
 std::vector<int> SampleNumbers(int range)
@@ -33,12 +31,6 @@ std::vector<int> SampleNumbers(int range)
     for (int n = kEvery; n <= range; n += kStride)
         numbers.insert(n);
     return {numbers.begin(), numbers.end()};
-}
-
-bool WritesUnits(std::string_view id)
-{
-    const numerals::RowNote *note = numerals::FindRowNote(id);
-    return note->script == numerals::Script::Transcribed || note->script == numerals::Script::HieraticPicture;
 }
 
 // A transcription's units: "⟨1 · 4+5⟩ (основание 10)" has 1 and 4+5.

@@ -15,7 +15,6 @@ namespace practice {
 
 namespace {
 
-constexpr std::string_view kUnitSeparator = " · ";
 constexpr std::string_view kMiddleDot = "\u00B7";
 
 // The blanks an answer may have around it and between groups of digits.
@@ -84,12 +83,6 @@ std::optional<int> TypedValue(std::string_view answer)
     return std::stoi(digits);
 }
 
-bool IsTranscription(std::string_view id)
-{
-    const numerals::RowNote *note = numerals::FindRowNote(id);
-    return note && (note->script == numerals::Script::Transcribed || note->script == numerals::Script::HieraticPicture);
-}
-
 // The bracket after a transcription's units: " (основание 10)".
 std::string_view TranscriptionTail(std::string_view expected)
 {
@@ -125,7 +118,7 @@ std::string CompletedTranscription(std::string_view answer, std::string_view exp
 // The learner's numeral as the reader is to read it.
 std::string Written(const PracticeSystem &system, std::string_view answer, std::string_view expected)
 {
-    return IsTranscription(system.id) ? CompletedTranscription(answer, expected) : std::string(Trimmed(answer));
+    return WritesUnits(system.id) ? CompletedTranscription(answer, expected) : std::string(Trimmed(answer));
 }
 
 // Whether the reader reads text as n in the system of the row.
@@ -140,12 +133,18 @@ bool ReadsAs(const PracticeSystem &system, std::string_view text, int n, std::st
         = !TranscriptionTail(expected).empty() && text.ends_with(TranscriptionTail(expected));
     return std::ranges::any_of(read->readings, [&](const numerals::SystemReading &reading) {
         const bool ownSystem = reading.system->row == system.id
-                               || (reading.system->row.empty() && IsTranscription(system.id) && sharedTranscription);
+                               || (reading.system->row.empty() && WritesUnits(system.id) && sharedTranscription);
         return ownSystem && reading.value == n;
     });
 }
 
 } // namespace
+
+bool WritesUnits(std::string_view id)
+{
+    const numerals::RowNote *note = numerals::FindRowNote(id);
+    return note && (note->script == numerals::Script::Transcribed || note->script == numerals::Script::HieraticPicture);
+}
 
 std::vector<PairKey> PairsOf(const Choice &choice)
 {

@@ -23,6 +23,13 @@ struct PracticeSystem {
     friend bool operator==(const PracticeSystem &, const PracticeSystem &) = default;
 };
 
+// What stands between the units of a transcription: "0 · 1+5".
+inline constexpr std::string_view kUnitSeparator = " · ";
+
+// Whether the system's numerals are written as a transcription of units
+// (the invented and hieratic signs Unicode does not encode) rather than as signs.
+bool WritesUnits(std::string_view id);
+
 // The largest numbers a practice may ask up to.
 inline constexpr std::array<int, 5> kRanges{10, 100, 1000, 10000, numerals::kLargestNumber};
 
