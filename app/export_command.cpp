@@ -147,7 +147,7 @@ std::vector<const RowSpec *> ChosenRows(const QString &list, QString &error)
     for (const QString &item : list.split(u',')) {
         const QString id = item.trimmed();
         const RowSpec *row = FindRowById(id.toStdString());
-        if (!row || id.isEmpty()) {
+        if (!row) {
             error = ExportCommand::unknownRow(id);
             return {};
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export_output.h"
 
+#include "app/window_fonts.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -247,6 +249,12 @@ bool ExportOutput::printPages(const ExportDocument &document, QPagedPaintDevice 
     painter.setRenderHint(QPainter::Antialiasing);
     document.paintPages(device, painter);
     return painter.end();
+}
+
+const QFont &TitleFont()
+{
+    static const QFont font = PixelFont(WindowBaseFont().family(), 18, true);
+    return font;
 }
 
 QSizeF PageArea(const QPagedPaintDevice &device)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPageLayout>
 #include <QRegion>
 #include <QSize>
@@ -81,6 +82,12 @@ public:
 
 // The logical pixels of a drawing meant for the screen: 96 to the inch on paper.
 inline constexpr int kPixelsPerInch = 96;
+
+// The blank round a picture of a document; paper has margins of its own.
+inline constexpr int kPictureMargin = 16;
+
+// The title at the head of a document: the window's family, large and bold.
+const QFont &TitleFont();
 
 // The paintable area of a page in logical pixels, and the painter scaled so
 // that it draws in them whatever the device's resolution.

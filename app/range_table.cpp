@@ -31,8 +31,7 @@ constexpr int kTitleHeight = 30;
 constexpr int kNameLineHeight = 28;
 constexpr int kTopGap = 8;
 constexpr int kFooterHeight = 24;
-constexpr int kPictureMargin = 16; // round a picture; paper has its margins
-constexpr int kSectionGap = 32;    // between a worksheet and its answers in one picture
+constexpr int kSectionGap = 32; // between a worksheet and its answers in one picture
 constexpr int kMinPictureWidth = 480;
 constexpr int kLargestZoomedSide = 16000;
 constexpr qreal kImageRatio = 2; // the twice-size images, sharp on paper and in zoomed pictures
@@ -49,12 +48,6 @@ constexpr QColor kFooterColour(96, 96, 96);
 QFont TableFont(int pixels, bool bold = false)
 {
     return PixelFont(WindowBaseFont().family(), pixels, bold);
-}
-
-const QFont &TitleFont()
-{
-    static const QFont font = TableFont(18, true);
-    return font;
 }
 
 const QFont &CaptionFont()
@@ -379,11 +372,6 @@ std::vector<RangeTable::Page> RangeTable::pages(QSizeF pageArea) const
         }
     }
     return made;
-}
-
-int RangeTable::pageCount(QSizeF pageArea) const
-{
-    return int(pages(pageArea).size());
 }
 
 QPageLayout RangeTable::preferredPageLayout() const

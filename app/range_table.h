@@ -55,7 +55,6 @@ public:
     void paintPicture(QPainter &painter, TextDrawing text) const override;
 
     // The pages on paper whose paintable area is that many logical pixels.
-    int pageCount(QSizeF pageArea) const;
 
 private:
     static std::optional<int> ParseNumber(const QString &text, const QString &item, QString &error);

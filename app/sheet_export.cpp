@@ -2,7 +2,6 @@
 #include "app/sheet_export.h"
 
 #include "app/numeral_sheets.h"
-#include "app/window_fonts.h"
 #include "app/window_layout.h"
 
 #include <QPagedPaintDevice>
@@ -17,13 +16,6 @@ namespace {
 
 constexpr int kSheets = 2;
 constexpr int kHeadingHeight = 32;
-constexpr int kPictureMargin = 16;
-
-const QFont &HeadingFont()
-{
-    static const QFont font = PixelFont(WindowBaseFont().family(), 18, true);
-    return font;
-}
 
 } // namespace
 
@@ -53,7 +45,7 @@ QString SheetsDocument::heading(int tab) const
 void SheetsDocument::paintSheet(QPainter &painter, int tab, QPoint at, TextDrawing text) const
 {
     painter.setPen(Qt::black);
-    painter.setFont(HeadingFont());
+    painter.setFont(TitleFont());
     painter.drawText(QRect(at.x(), at.y() - kHeadingHeight, SheetArea().width(), kHeadingHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, heading(tab));
     RenderWidget(*m_sheets.tabs()->widget(tab - 1), painter, at, SheetArea(), text);
