@@ -109,15 +109,9 @@ QString Caption(const RowSpec &row)
 // from the left and leave the rest of their area blank.
 int InkedWidth(QWidget &drawing)
 {
-    const QImage image = drawing.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb ground = kRowColour.rgb();
-    for (int x = image.width() - 1; x >= 0; --x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) != ground)
-                return qCeil((x + 1) / image.devicePixelRatio());
-        }
-    }
-    return 0;
+    const QImage image = drawing.grab().toImage();
+    const QRect inked = InkedRect(image);
+    return inked.isEmpty() ? 0 : qCeil((inked.right() + 1) / image.devicePixelRatio());
 }
 
 // A drawing no wider than what it shows, with some room after it.

@@ -114,14 +114,7 @@ int DirectionIndex(const std::vector<Direction> &directions)
 // The part of a drawing that is not background.
 QPixmap Inked(const QImage &image)
 {
-    QRect inked;
-    const QRgb background = app::layout::kRowColour.rgb();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background)
-                inked |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect inked = InkedRect(image);
     return inked.isEmpty() ? QPixmap() : QPixmap::fromImage(image.copy(inked.adjusted(-2, -2, 2, 2)));
 }
 
@@ -156,7 +149,7 @@ QPixmap GlyphFace(const app::RowSpec &row, char16_t code)
     RowDrawing drawing(row);
     drawing.resize(drawing.sizeHint());
     drawing.findChild<GlyphPanel *>()->setGlyphText(numerals::GlyphText{u' ', code});
-    return Inked(drawing.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    return Inked(drawing.grab().toImage());
 }
 
 // A sign as the rows draw it: its glyph in the row's font, the picture of a
@@ -170,7 +163,7 @@ QPixmap SignFace(const app::RowSpec &row, const practice::PaletteSign &sign)
         RowDrawing drawing(row);
         drawing.resize(drawing.sizeHint());
         drawing.setNumber(sign.number);
-        return Inked(drawing.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        return Inked(drawing.grab().toImage());
     }
     const auto elsewhere = SignGlyphs().find(sign.text);
     if (row.kind == app::RowKind::PaintBox && elsewhere != SignGlyphs().end())

@@ -124,18 +124,8 @@ int TextInk(RowDrawing &drawing, QImage &scratch)
         QPainter painter(&scratch);
         drawing.render(&painter);
     }
-    constexpr QRgb kWhite = 0xffffffff;
-    int ink = 0;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = scratch.width() - 1; x >= ink; --x) {
-            if (line[x] != kWhite) {
-                ink = x + 1;
-                break;
-            }
-        }
-    }
-    return ink;
+    const QRect inked = InkedRect(scratch);
+    return inked.isEmpty() ? 0 : inked.right() + 1;
 }
 
 // The widest word of a caption, which the header does not break.

@@ -7,11 +7,15 @@
 #include "pictures/image_strip.h"
 #include "resources/numeral_fonts.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 #include <string>
 
 using app::Column;
@@ -34,6 +38,22 @@ QFont RowFont(const RowSpec &row, qreal scale)
 }
 
 } // namespace
+
+QRect InkedRect(const QImage &drawing)
+{
+    const QImage image = drawing.convertToFormat(QImage::Format_RGB32);
+    const auto inkedPixel = [ground = kRowColour.rgb()](QRgb pixel) { return pixel != ground; };
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span line(reinterpret_cast<const QRgb *>(image.constScanLine(y)), std::size_t(image.width()));
+        const auto first = std::ranges::find_if(line, inkedPixel);
+        if (first == line.end())
+            continue;
+        const auto last = std::ranges::find_if(line | std::views::reverse, inkedPixel).base() - 1;
+        inked |= QRect(QPoint(int(first - line.begin()), y), QPoint(int(last - line.begin()), y));
+    }
+    return inked;
+}
 
 RowDrawing::RowDrawing(const RowSpec &row, qreal scale, QWidget *parent)
     : QWidget(parent)

@@ -9,6 +9,12 @@
 
 #include <QWidget>
 
+class QImage;
+
+// The pixels of a drawing of rows that are not their white ground: what it
+// has inked. Empty when it inked nothing.
+QRect InkedRect(const QImage &drawing);
+
 class RowDrawing : public QWidget
 {
     Q_OBJECT
