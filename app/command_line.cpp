@@ -61,28 +61,8 @@ std::string Usage()
         "записать или окну нет дисплея, 2 — неверный текст или аргументы.\n");
 }
 
-constexpr int kFailed = 1;
-constexpr int kBadInput = 2;
-
 // The most characters of an argument that a message repeats.
 constexpr qsizetype kShownCharacters = 40;
-
-// An argument as a message repeats it: control characters escaped, so that
-// they neither act on the terminal nor hide, and cut to a readable length.
-std::string Shown(std::string_view text)
-{
-    const QList<uint> characters = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
-    QString shown;
-    for (const char32_t c : characters.first(std::min(characters.size(), kShownCharacters))) {
-        if (QChar::category(c) == QChar::Other_Control)
-            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
-        else
-            shown += QString::fromUcs4(&c, 1);
-    }
-    if (characters.size() > kShownCharacters)
-        shown += u'…';
-    return Filled(Translated("CommandLine", "«%1»"), {shown.toStdString()});
-}
 
 // The program's own options; each may be given once.
 enum class Own { Help, Version, Json, Print, Read, Lang };
@@ -266,12 +246,6 @@ Options ParseOptions(int argc, char *argv[])
 void WriteError(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
-int Fail(std::string_view message, int status = kBadInput)
-{
-    WriteError("xantira: " + std::string(message) + "\n");
-    return status;
 }
 
 // Standard output is written without a buffer of its own, so that a write
@@ -557,17 +531,47 @@ bool HasDisplay(const Options &options)
 
 } // namespace
 
+std::string Escaped(std::string_view argument)
+{
+    const QList<uint> characters = QString::fromUtf8(argument.data(), qsizetype(argument.size())).toUcs4();
+    QString shown;
+    for (const char32_t c : characters.first(std::min(characters.size(), kShownCharacters))) {
+        if (QChar::category(c) == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    if (characters.size() > kShownCharacters)
+        shown += u'…';
+    return shown.toStdString();
+}
+
+std::string Shown(std::string_view argument)
+{
+    return numerals::Filled(numerals::Translated("CommandLine", "«%1»"), {Escaped(argument)});
+}
+
+int Fail(std::string_view message, int status)
+{
+    WriteError("xantira: " + std::string(message) + "\n");
+    return status;
+}
+
+int FailWithUsage(std::string_view message)
+{
+    Fail(message);
+    WriteError(Usage());
+    return kBadInput;
+}
+
 std::optional<int> RunCommandLine(int argc, char *argv[])
 {
     UseLanguage(ChooseLanguage(LanguageOption(argc, argv)));
-    if (const std::optional<int> status = RunExportCommand(argc, argv, Usage()))
+    if (const std::optional<int> status = RunExportCommand(argc, argv))
         return status;
     const Options options = ParseOptions(argc, argv);
-    if (!options.error.empty()) {
-        Fail(options.error);
-        WriteError(Usage());
-        return kBadInput;
-    }
+    if (!options.error.empty())
+        return FailWithUsage(options.error);
     if (!options.firstClosingWindow()) {
         if (HasDisplay(options))
             return std::nullopt; // the window's own arguments go to the application object

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export_command.h"
 
+#include "app/command_line.h"
 #include "app/language.h"
 #include "app/range_table.h"
 #include "app/row_readings.h"
@@ -9,16 +10,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace app {
 
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kBadInput = 2;
 
 class ExportCommand
 {
@@ -66,6 +63,12 @@ QString Local(std::string_view text)
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
 
+// An argument as a message repeats it.
+QString Echoed(std::string_view text)
+{
+    return QString::fromStdString(Escaped(text));
+}
+
 // Takes the value of an option given as "--name value" or "--name=value".
 // False when argv[i] is not that option.
 bool TakeValue(std::string_view name, int argc, char *argv[], int &i, QString &value, QString &error)
@@ -99,7 +102,7 @@ bool TakeWorksheet(std::string_view arg, ExportOptions &options)
     else if (value == "read")
         options.worksheet = BlankSide::Numbers;
     else
-        options.error = ExportCommand::badWorksheet(Local(value));
+        options.error = ExportCommand::badWorksheet(Echoed(value));
     return true;
 }
 
@@ -128,7 +131,7 @@ ExportOptions ParseExportOptions(int argc, char *argv[])
             || TakeValue("--rows", argc, argv, i, options.rows, options.error) || TakeWorksheet(arg, options)
             || TakeFormat(argc, argv, i, options) || TakeValue("--lang", argc, argv, i, language, options.error))
             continue;
-        options.error = ExportCommand::unknownOption(Local(arg));
+        options.error = ExportCommand::unknownOption(Echoed(arg));
     }
     if (!options.error.isEmpty())
         return options;
@@ -148,22 +151,16 @@ std::vector<const RowSpec *> ChosenRows(const QString &list, QString &error)
         const QString id = item.trimmed();
         const RowSpec *row = FindRowById(id.toStdString());
         if (!row) {
-            error = ExportCommand::unknownRow(id);
+            error = ExportCommand::unknownRow(Echoed(id.toStdString()));
             return {};
         }
         if (std::ranges::find(rows, row) != rows.end()) {
-            error = ExportCommand::rowTwice(id);
+            error = ExportCommand::rowTwice(Echoed(id.toStdString()));
             return {};
         }
         rows.push_back(row);
     }
     return rows;
-}
-
-int Fail(const QString &message, int status)
-{
-    std::fputs(("xantira: " + message + u'\n').toLocal8Bit().constData(), stderr);
-    return status;
 }
 
 // The table is drawn by widgets, which need an application object; no
@@ -179,7 +176,7 @@ int WriteTable(TableRequest request, const QString &file, ExportFormat format)
     app::UseLanguage(app::CurrentLanguage());
     UseWindowFontForApplication();
     const ExportError error = ExportOutput::save(RangeTable(std::move(request)), file, format);
-    return error ? Fail(*error, kFailed) : 0;
+    return error ? Fail(error->toStdString(), kFailed) : 0;
 }
 
 bool AsksForExport(int argc, char *argv[])
@@ -194,24 +191,21 @@ bool AsksForExport(int argc, char *argv[])
 
 } // namespace
 
-std::optional<int> RunExportCommand(int argc, char *argv[], std::string_view usage)
+std::optional<int> RunExportCommand(int argc, char *argv[])
 {
     if (!AsksForExport(argc, argv))
         return std::nullopt;
     const ExportOptions options = ParseExportOptions(argc, argv);
-    if (!options.error.isEmpty()) {
-        Fail(options.error, kBadInput);
-        std::fwrite(usage.data(), 1, usage.size(), stderr);
-        return kBadInput;
-    }
+    if (!options.error.isEmpty())
+        return FailWithUsage(options.error.toStdString());
     QString error;
     TableRequest request{RangeTable::ParseNumbers(options.numbers, error), {}, options.worksheet};
     if (error.isEmpty())
         request.rows = ChosenRows(options.rows, error);
     if (!error.isEmpty())
-        return Fail(error, kBadInput);
+        return Fail(error.toStdString());
     if (const QString tooLarge = RangeTable::TooLarge(request, *options.format); !tooLarge.isEmpty())
-        return Fail(tooLarge, kBadInput);
+        return Fail(tooLarge.toStdString());
     return WriteTable(std::move(request), options.file, *options.format);
 }
 

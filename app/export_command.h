@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 namespace app {
 
@@ -14,6 +13,6 @@ namespace app {
 // 2 when the arguments are wrong (the message, and with a wrong option the
 // usage, go to standard error). Runs before any application object exists
 // and makes its own.
-std::optional<int> RunExportCommand(int argc, char *argv[], std::string_view usage);
+std::optional<int> RunExportCommand(int argc, char *argv[]);
 
 } // namespace app
