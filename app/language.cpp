@@ -49,15 +49,35 @@ std::unique_ptr<QTranslator> Loaded(const QString &file, const QString &folder)
     return translator;
 }
 
+// A source text of the context in the language in use, with or without an
+// application object: the converters' prose is asked for before one exists.
 std::string TranslatedUtf8(const char *context, const char *text)
 {
-    return Translated(context, text).toStdString();
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, text).toStdString();
+    const std::unique_ptr<QTranslator> &own = InUse().own;
+    const QString translated = own ? own->translate(context, text) : QString();
+    return translated.isEmpty() ? std::string(text) : translated.toStdString();
 }
 
 void Install(const std::unique_ptr<QTranslator> &translator)
 {
     if (translator && QCoreApplication::instance())
         QCoreApplication::installTranslator(translator.get());
+}
+
+// Russian for a Russian desktop and where no language is set (C, POSIX),
+// English for any other.
+Language DesktopLanguage()
+{
+    const QStringList languages = QLocale::system().uiLanguages();
+    // Qt names the C and POSIX locales "C", or gives no language at all.
+    if (languages.isEmpty())
+        return Language::Russian;
+    const QString first = languages.first();
+    if (first == u"C" || first.startsWith(u"ru"))
+        return Language::Russian;
+    return Language::English;
 }
 
 } // namespace
@@ -81,18 +101,6 @@ std::optional<Language> LanguageOption(int argc, char *argv[])
             return LanguageNamed(arg.substr(kOption.size() + 1));
     }
     return std::nullopt;
-}
-
-Language DesktopLanguage()
-{
-    const QStringList languages = QLocale::system().uiLanguages();
-    // Qt names the C and POSIX locales "C", or gives no language at all.
-    if (languages.isEmpty())
-        return Language::Russian;
-    const QString first = languages.first();
-    if (first == u"C" || first.startsWith(u"ru"))
-        return Language::Russian;
-    return Language::English;
 }
 
 std::optional<Language> StoredLanguage()
@@ -132,15 +140,6 @@ void UseLanguage(Language language)
 Language CurrentLanguage()
 {
     return InUse().language;
-}
-
-QString Translated(const char *context, const char *text)
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::translate(context, text);
-    const std::unique_ptr<QTranslator> &own = InUse().own;
-    const QString translated = own ? own->translate(context, text) : QString();
-    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
 } // namespace app

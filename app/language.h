@@ -4,7 +4,6 @@
 // decides; the program's translation and Qt's own follow it.
 #pragma once
 
-#include <QString>
 
 #include <optional>
 #include <string_view>
@@ -19,10 +18,6 @@ std::optional<Language> LanguageNamed(std::string_view name);
 // The value of --lang in the arguments, when it names a language; a wrong
 // value is the command line's to report.
 std::optional<Language> LanguageOption(int argc, char *argv[]);
-
-// Russian for a Russian desktop and where no language is set (C, POSIX),
-// English for any other.
-Language DesktopLanguage();
 
 // The choice kept from the guide's window, if one was made.
 std::optional<Language> StoredLanguage();
@@ -39,9 +34,5 @@ Language ChooseLanguage(std::optional<Language> option);
 void UseLanguage(Language language);
 
 Language CurrentLanguage();
-
-// A source text of the context in the language in use; the same as
-// QCoreApplication::translate, with or without an application object.
-QString Translated(const char *context, const char *text);
 
 } // namespace app
