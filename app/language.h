@@ -4,7 +4,6 @@
 // decides; the program's translation and Qt's own follow it.
 #pragma once
 
-
 #include <optional>
 #include <string_view>
 
