@@ -108,18 +108,6 @@ const GuideSystem *FindGuideSystem(std::string_view id)
     return found == kGuideSystems.end() ? nullptr : &*found;
 }
 
-// The next code point of UTF-8 text at `at`, which moves past it; a broken
-// sequence reads as its lead byte.
-char32_t NextCodePoint(std::string_view text, std::size_t &at)
-{
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t c = trailing == 0 ? lead : lead & (0x3F >> trailing);
-    for (int i = 0; i < trailing && at < text.size(); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    return c;
-}
-
 // Apostrophes and hyphens join the parts of one word: д'ни, кая-ли.
 bool JoinsWord(char32_t c)
 {
@@ -207,8 +195,8 @@ std::string_view EnglishName(std::string_view id)
 std::string SearchFolded(std::string_view text)
 {
     std::string folded;
-    for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = LowerCase(NextCodePoint(text, at));
+    for (const char32_t point : Utf32(text)) {
+        const char32_t c = LowerCase(point);
         if (JoinsWord(c))
             continue;
         if (SeparatesWords(c)) {

@@ -42,17 +42,11 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// The code points of valid UTF-8 (as Qt and the readings make it) as UTF-16.
+// UTF-8 text (as Qt and the readings make it) as UTF-16.
 std::u16string Utf16(std::string_view utf8)
 {
     std::u16string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += length;
+    for (const char32_t c : numerals::Utf32(utf8)) {
         if (c >= 0x10000) {
             text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
             text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
