@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/command_line.h"
-#include "app/language.h"
+#include "app/cli/command_line.h"
+#include "app/language/language.h"
 #include "app/main_window.h"
-#include "app/window_fonts.h"
+#include "app/widgets/window_fonts.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
-#include "app/export_dialog.h"
-#include "app/guide_window.h"
-#include "app/input_bar.h"
-#include "app/numeral_reader.h"
-#include "app/numeral_sheets.h"
-#include "app/practice_window.h"
-#include "app/row_accessibility.h"
-#include "app/row_clipboard.h"
-#include "app/row_menu.h"
-#include "app/sheet_export.h"
-#include "app/sheet_keys.h"
-#include "app/shown_readings.h"
-#include "app/spin_button.h"
-#include "app/window_accessibility.h"
-#include "app/window_fonts.h"
-#include "app/window_layout.h"
+#include "app/accessibility/window_accessibility.h"
+#include "app/export/export_dialog.h"
+#include "app/export/sheet_export.h"
+#include "app/guide/guide_window.h"
+#include "app/practice/practice_window.h"
+#include "app/widgets/window_fonts.h"
+#include "app/widgets/window_layout.h"
+#include "app/window/input_bar.h"
+#include "app/window/numeral_reader.h"
+#include "app/window/numeral_sheets.h"
+#include "app/window/row_accessibility.h"
+#include "app/window/row_clipboard.h"
+#include "app/window/row_menu.h"
+#include "app/window/sheet_keys.h"
+#include "app/window/shown_readings.h"
+#include "app/window/spin_button.h"
 #include "numerals/input_rules.h"
 
 #include <QAction>
@@ -31,8 +31,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-using app::RowSpec;
 using numerals::InputAction;
+using rows::RowSpec;
 using namespace app::layout;
 
 namespace {
@@ -200,7 +200,7 @@ void Tquelt::makeRowsReadable()
 {
     m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
     connect(m_sheets, &NumeralSheets::sheetBuilt, this, &Tquelt::sheetBuilt);
-    for (const RowSpec &row : app::Rows()) {
+    for (const RowSpec &row : rows::Rows()) {
         if (QWidget *control = m_sheets->builtControl(row))
             MakeRowAccessible(control, row, *m_readings);
     }
@@ -210,7 +210,7 @@ void Tquelt::makeRowsReadable()
 // for the number they were last drawn for while the sheet was not built.
 void Tquelt::sheetBuilt(int tab)
 {
-    for (const RowSpec &row : app::Rows()) {
+    for (const RowSpec &row : rows::Rows()) {
         if (row.place.tab != tab)
             continue;
         MakeRowAccessible(m_sheets->builtControl(row), row, *m_readings);
@@ -302,7 +302,7 @@ void Tquelt::ze1Change()
 
 void Tquelt::RefreshAll()
 {
-    for (const RowSpec &row : app::LeadingPictureRows())
+    for (const RowSpec &row : rows::LeadingPictureRows())
         paintPictureRow(row);
     PaintBox11Paint();
 }
@@ -329,7 +329,7 @@ void Tquelt::showRangeMessage()
 
 void Tquelt::paintRow(const RowSpec &row)
 {
-    if (row.refresh == app::RefreshPass::AheadOfText)
+    if (row.refresh == rows::RefreshPass::AheadOfText)
         paintPictureRow(row);
     else
         PaintBox11Paint(); // the Maya row is drawn by the text refresh
@@ -366,8 +366,8 @@ void Tquelt::PaintBox11Paint()
         return;
 
     const auto kept = std::make_shared<const std::u16string>(box.raw);
-    for (const RowSpec &row : app::TextRefreshRows()) {
-        if (row.kind == app::RowKind::PaintBox)
+    for (const RowSpec &row : rows::TextRefreshRows()) {
+        if (row.kind == rows::RowKind::PaintBox)
             drawPicture(row, verdict.value);
         else
             m_sheets->showText(row, box, kept);

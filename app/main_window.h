@@ -4,9 +4,9 @@
 // brings every row up to date whenever the text of the box changes.
 #pragma once
 
-#include "app/row_table.h"
-#include "app/window_fonts.h"
+#include "app/widgets/window_fonts.h"
 #include "resources/numeral_fonts.h"
+#include "rows/row_table.h"
 
 #include <QDate>
 #include <QWidget>
@@ -43,7 +43,7 @@ public:
     const resources::NumeralFonts &numeralFonts() const { return m_fonts; }
     const NumeralSheets &sheets() const { return *m_sheets; }
     // A row's value control; its sheet is built first when it has not been shown yet.
-    QWidget *valueControl(const app::RowSpec &row) const;
+    QWidget *valueControl(const rows::RowSpec &row) const;
 
     // Start-up and shut-down.
     void FormActivate();
@@ -79,9 +79,9 @@ private:
     void addPracticeActions();
     void makeRowsReadable();
     void sheetBuilt(int tab);
-    void paintRow(const app::RowSpec &row);
-    void paintPictureRow(const app::RowSpec &row);
-    void drawPicture(const app::RowSpec &row, int n);
+    void paintRow(const rows::RowSpec &row);
+    void paintPictureRow(const rows::RowSpec &row);
+    void drawPicture(const rows::RowSpec &row, int n);
     void stepBy(int step);
     void showRangeMessage();
     void reportMissingWindowFonts();

@@ -4,7 +4,7 @@
 // measured cell by cell and written as a PDF, and as much as a picture holds
 // written as PNG and SVG. The PDF is to take under two seconds.
 
-#include "app/range_table.h"
+#include "app/export/range_table.h"
 
 #include <QTemporaryDir>
 
@@ -18,7 +18,7 @@ TableRequest FiveSystems(int numbers)
     for (int n = 1; n <= numbers; ++n)
         request.numbers.push_back(n);
     for (const char *id : {"roman", "maya", "egyptian", "klingon", "hieratic"})
-        request.rows.push_back(app::FindRowById(id));
+        request.rows.push_back(rows::FindRowById(id));
     return request;
 }
 

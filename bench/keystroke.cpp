@@ -8,7 +8,7 @@
 
 #include "support/started_window.h"
 
-#include "app/input_bar.h"
+#include "app/window/input_bar.h"
 
 #include <QApplication>
 #include <QLineEdit>

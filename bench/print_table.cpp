@@ -4,7 +4,7 @@
 // the standard forms and the escaping. A tenth of the whole table per
 // iteration; the whole of it is to take under a second.
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 
 #include <benchmark/benchmark.h>
 

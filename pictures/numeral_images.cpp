@@ -1,36 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/numeral_images.h"
 
-#include "resources/embedded.h"
+#include "pictures/numeral_image_sizes.h"
 
-#include <QFileInfo>
-#include <QHash>
-#include <QImageReader>
+#include <algorithm>
 
 namespace pictures {
 
 namespace {
 
-std::optional<NumeralImage> ReadNumeralImage(const QString &path)
+char Upper(char c)
 {
-    if (path.isEmpty())
-        return std::nullopt;
-    // The header gives the size without decoding the picture.
-    const QSize size = QImageReader(path, "gif").size();
-    return NumeralImage{QFileInfo(path).completeBaseName().toStdString(), size.width(), size.height()};
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
 } // namespace
 
 std::optional<NumeralImage> FindNumeralImage(std::string_view name)
 {
-    // The embedded images never change while the program runs: each header is read once.
-    static QHash<QString, std::optional<NumeralImage>> known;
-    const QString path = resources::FindEmbedded(u"images", QString::fromLatin1(name.data(), qsizetype(name.size())));
-    auto found = known.find(path);
-    if (found == known.end())
-        found = known.insert(path, ReadNumeralImage(path));
-    return *found;
+    std::string upper(name);
+    std::ranges::transform(upper, upper.begin(), Upper);
+    const std::span<const NumeralImageSize> sizes = NumeralImageSizes();
+    const auto found = std::ranges::lower_bound(sizes, std::string_view(upper), {}, &NumeralImageSize::name);
+    if (found == sizes.end() || found->name != upper)
+        return std::nullopt;
+    return NumeralImage{std::move(upper), found->width, found->height};
 }
 
 } // namespace pictures

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numeral images the program carries: their stored names and pixel sizes,
-// read from the images themselves. The rows lay out their pictures from these
-// sizes before anything is drawn.
+// from the table generated from the images (numeral_image_sizes.h). The rows
+// lay out their pictures from these sizes before anything is drawn.
 #pragma once
 
 #include <optional>

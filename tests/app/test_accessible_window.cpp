@@ -7,7 +7,7 @@
 #include "support/expected.h"
 #include "support/started_window.h"
 
-#include "app/shown_readings.h"
+#include "app/window/shown_readings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -107,7 +107,7 @@ void TestAccessibleWindow::boxTextEdited()
         spin->editableTextInterface()->replaceText(words[1].toInt(), words[2].toInt(), words[3]);
     QCOMPARE(started.box()->text(), box);
     // The rows follow, as they follow the keys.
-    QCOMPARE(started.window->shownReadings().number(*app::FindRow("P6")), box);
+    QCOMPARE(started.window->shownReadings().number(*rows::FindRow("P6")), box);
 }
 
 void TestAccessibleWindow::tabsBringSheets()

@@ -3,11 +3,11 @@
 // holds as read back by poppler's tools, that the signs travel as glyphs of
 // embedded fonts or as outlines, the worksheet's two sides, and a picture of
 // the sheets against the window's own drawing.
-#include "app/export_dialog.h"
-#include "app/numeral_sheets.h"
-#include "app/range_table.h"
-#include "app/row_readings.h"
-#include "app/sheet_export.h"
+#include "app/export/export_dialog.h"
+#include "app/export/range_table.h"
+#include "app/export/sheet_export.h"
+#include "app/window/numeral_sheets.h"
+#include "rows/row_readings.h"
 #include "support/started_window.h"
 
 #include <QAction>
@@ -38,13 +38,13 @@ namespace {
 // invented script) and a second picture row.
 const QStringList kFiveSystems{"roman", "maya", "egyptian", "klingon", "hieratic"};
 
-std::vector<const app::RowSpec *> RowsOf(const QStringList &ids)
+std::vector<const rows::RowSpec *> RowsOf(const QStringList &ids)
 {
     if (ids == QStringList{"all"})
-        return app::RowsInWindowOrder();
-    std::vector<const app::RowSpec *> rows;
+        return rows::RowsInWindowOrder();
+    std::vector<const rows::RowSpec *> rows;
     for (const QString &id : ids)
-        rows.push_back(app::FindRowById(id.toStdString()));
+        rows.push_back(rows::FindRowById(id.toStdString()));
     return rows;
 }
 
@@ -179,8 +179,8 @@ void TestExport::pdfTable()
         // Every caption of the window is there as real text, if broken over
         // lines; pdftotext joins a word broken at its hyphen without it.
         const QString unbroken = QString(all).remove(u'-');
-        for (const app::RowSpec *row : app::RowsInWindowOrder()) {
-            for (const QString &word : QString::fromStdString(app::OutsideCaption(*row)).split(u' '))
+        for (const rows::RowSpec *row : rows::RowsInWindowOrder()) {
+            for (const QString &word : QString::fromStdString(rows::OutsideCaption(*row)).split(u' '))
                 QVERIFY2(unbroken.contains(QString(word).remove(u'-')), qPrintable(word));
         }
     } else {
@@ -420,7 +420,7 @@ void TestExport::dialogAsksForTheTable()
     QCOMPARE(request->numbers.size(), 100u);
     QCOMPARE(request->numbers.front(), 1984);
     QStringList ids;
-    for (const app::RowSpec *row : request->rows)
+    for (const rows::RowSpec *row : request->rows)
         ids.append(QString::fromLatin1(row->id));
     QStringList expected = kFiveSystems;
     ids.sort();

@@ -4,14 +4,14 @@
 // the signs of its tables read back as the values they stand beside.
 #include "support/started_window.h"
 
-#include "app/guide_window.h"
-#include "app/row_clipboard.h"
-#include "app/row_drawing.h"
-#include "app/row_readings.h"
-#include "app/shown_readings.h"
+#include "app/guide/guide_window.h"
+#include "app/widgets/row_drawing.h"
+#include "app/window/row_clipboard.h"
+#include "app/window/shown_readings.h"
 #include "numerals/read_back.h"
 #include "numerals/row_notes.h"
 #include "numerals/system_guide.h"
+#include "rows/row_readings.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -158,7 +158,7 @@ void TestGuideWindow::contents()
     StartedWindow started;
     started.type(number);
     Settle();
-    const app::RowSpec *row = app::FindRowById(id.toStdString());
+    const rows::RowSpec *row = rows::FindRowById(id.toStdString());
     GuideWindow *guide = PressF1(started);
     QVERIFY(guide);
     guide->open(row);
@@ -188,10 +188,10 @@ void TestGuideWindow::contents()
 // value beside it.
 void TestGuideWindow::signsReadBackAsTheirValues()
 {
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         for (const int value : numerals::SignValues(row.id)) {
             const QString reading = QString::fromStdString(
-                app::ReadingOf(row, numerals::BoxText(numerals::DecimalText(value)), value).text);
+                rows::ReadingOf(row, numerals::BoxText(numerals::DecimalText(value)), value).text);
             const auto read = numerals::ReadNumeral(reading.toStdU16String(), row.id);
             QVERIFY2(read && read->value == value,
                      qPrintable(QStringLiteral("%1: %2 for %3").arg(QLatin1String(row.id), reading).arg(value)));
@@ -205,7 +205,7 @@ void TestGuideWindow::followsTheBox()
 {
     StartedWindow started;
     GuideWindow *guide = PressF1(started);
-    guide->open(app::FindRowById("roman"));
+    guide->open(rows::FindRowById("roman"));
     started.type(QStringLiteral("12"));
     Settle();
     QCOMPARE(Spoken(Part(guide, "guideReading")), QStringLiteral("XII"));
@@ -230,7 +230,7 @@ void TestGuideWindow::searchShowsSystemsUnderTheirKind()
 {
     StartedWindow started;
     GuideWindow *guide = PressF1(started);
-    QCOMPARE(ListedCaptions(guide).size(), qsizetype(app::Rows().size()));
+    QCOMPARE(ListedCaptions(guide).size(), qsizetype(rows::Rows().size()));
     auto *search = Part<QLineEdit>(guide, "guideSearch");
     auto *list = Part<QListWidget>(guide, "guideList");
 
@@ -253,7 +253,7 @@ void TestGuideWindow::searchShowsSystemsUnderTheirKind()
     QVERIFY(ListedCaptions(guide).isEmpty());
     QVERIFY(guide->findChild<QLabel *>(QStringLiteral("guideNothingFound"))->isVisible());
     search->clear();
-    QCOMPARE(ListedCaptions(guide).size(), qsizetype(app::Rows().size()));
+    QCOMPARE(ListedCaptions(guide).size(), qsizetype(rows::Rows().size()));
 }
 
 // Typing goes to the search, Up and Down choose in the list, Enter goes to the
@@ -315,7 +315,7 @@ void TestGuideWindow::copiesWhatItShows()
     StartedWindow started;
     started.type(QStringLiteral("15"));
     GuideWindow *guide = PressF1(started);
-    guide->open(app::FindRowById("hebrew"));
+    guide->open(rows::FindRowById("hebrew"));
     Settle();
     Part<QPushButton>(guide, "guideCopyReading")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("טו"));
@@ -330,7 +330,7 @@ void TestGuideWindow::copiesWhatItShows()
 void TestGuideWindow::rowMenuOpensItOnTheRow()
 {
     StartedWindow started;
-    const app::RowSpec &row = *app::FindRowById("egyptian");
+    const rows::RowSpec &row = *rows::FindRowById("egyptian");
     QWidget *control = started.window->valueControl(row);
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(control, &click);

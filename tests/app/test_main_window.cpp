@@ -2,13 +2,13 @@
 #include "support/expected.h"
 #include "support/started_window.h"
 
-#include "app/glyph_panel.h"
-#include "app/input_bar.h"
-#include "app/numeral_sheets.h"
-#include "app/row_clipboard.h"
-#include "app/row_table.h"
-#include "app/spin_button.h"
+#include "app/widgets/glyph_panel.h"
+#include "app/window/input_bar.h"
+#include "app/window/numeral_sheets.h"
+#include "app/window/row_clipboard.h"
+#include "app/window/spin_button.h"
 #include "pictures/picture_rows.h"
+#include "rows/row_table.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -215,8 +215,8 @@ void TestMainWindow::saysOnceWhenNoFontDrawsCyrillic()
 
 void TestMainWindow::secondSheetMadeWhenFirstShown()
 {
-    const app::RowSpec &khmer = *app::FindRow("P73");
-    const app::RowSpec &hieratic = *app::FindRow("PB1");
+    const rows::RowSpec &khmer = *rows::FindRow("P73");
+    const rows::RowSpec &hieratic = *rows::FindRow("PB1");
     StartedWindow started;
     started.type(QStringLiteral("1984"));
     started.type(QStringLiteral("80000")); // out of range: the rows keep 1984
@@ -521,7 +521,7 @@ void TestMainWindow::copiedRowReadsBackAsThatRow()
 
     StartedWindow started;
     started.type(number);
-    const app::RowSpec &row = *app::FindRow(control.toStdString());
+    const rows::RowSpec &row = *rows::FindRow(control.toStdString());
     if (standardForm)
         started.window->rowClipboard().copyStandardForm(row);
     else

@@ -3,9 +3,9 @@
 // image is the one drawn at twice the size, at the same logical place.
 #include "support/started_window.h"
 
-#include "app/paint_box.h"
-#include "app/row_table.h"
+#include "app/widgets/paint_box.h"
 #include "pictures/picture_rows.h"
+#include "rows/row_table.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,7 +22,7 @@ constexpr int kRatio = 2;
 // What the box must show, put together pixel by pixel from the twice-size
 // files: the strip the size of the box, every image copied opaque at twice its
 // logical place, and the strip at twice the row's offset.
-QImage Expected(const app::RowSpec &row, QSize box, const ImageList &images)
+QImage Expected(const rows::RowSpec &row, QSize box, const ImageList &images)
 {
     QImage strip(box * kRatio, QImage::Format_RGB32);
     strip.fill(Qt::white);
@@ -84,7 +84,7 @@ void TestPictureScale::sharpAtTheSameLogicalPlaces()
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(box->shownImages(), std::optional(images));
     QCOMPARE(shown.size(), box->size() * kRatio);
-    QCOMPARE(shown, Expected(*app::FindRow(qPrintable(control)), box->size(), images));
+    QCOMPARE(shown, Expected(*rows::FindRow(qPrintable(control)), box->size(), images));
 }
 
 int main(int argc, char *argv[])

@@ -2,7 +2,7 @@
 // The progress file: kept and read back, a file that is not our progress set
 // aside without losing what comes after, and a file replaced whole or not at
 // all. Every file lives in a temporary directory, never the user's.
-#include "app/practice_store.h"
+#include "app/practice/practice_store.h"
 
 #include <QDir>
 #include <QFile>

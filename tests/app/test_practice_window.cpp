@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window driven as a learner drives it: from the keyboard, by
 // the buttons of the signs, across a restart, and opened from the main window.
-#include "app/input_bar.h"
-#include "app/practice_window.h"
+#include "app/practice/practice_window.h"
+#include "app/window/input_bar.h"
 #include "numerals/row_notes.h"
 #include "support/started_window.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 practice::Choice Only(const char *id, Direction direction, int range = 100)
 {
-    return {{PracticeWindow::SystemOf(*app::FindRowById(id))}, range, {direction}};
+    return {{PracticeWindow::SystemOf(*rows::FindRowById(id))}, range, {direction}};
 }
 
 QLineEdit *AnswerField(const PracticeWindow &window)
@@ -67,7 +67,7 @@ QStringList SignsToPress(const PracticeWindow &window, QString text)
 
 // What the learner writes with the buttons for a row's numeral: a
 // transcription's units without the base, each unit's signs.
-QString WithoutBase(const std::string &numeral, const app::RowSpec &row)
+QString WithoutBase(const std::string &numeral, const rows::RowSpec &row)
 {
     QString text = QString::fromStdString(numeral);
     const numerals::Script script = numerals::FindRowNote(row.id)->script;
@@ -123,7 +123,7 @@ void TestPracticeWindow::aNewcomerStartsAtOnce()
     QCOMPARE(window.choice().range, 100);
     QCOMPARE(window.choice().directions, std::vector{Direction::Read});
     int historical = 0;
-    for (const app::RowSpec &row : app::Rows())
+    for (const rows::RowSpec &row : rows::Rows())
         historical += numerals::FindRowNote(row.id)->kind == numerals::SystemKind::Historical;
     QCOMPARE(int(window.choice().systems.size()), historical);
     QVERIFY(window.question());
@@ -176,7 +176,7 @@ void TestPracticeWindow::keyboardOnlySession()
 void TestPracticeWindow::everySystemCanBeWrittenWithItsButtons()
 {
     PracticeWindow window(nullptr, PracticeStore(m_path));
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         window.start(Only(row.id, Direction::Write), 11);
         const practice::Question question = *window.question();
         const QString wanted = WithoutBase(practice::NumeralText(question.system, question.number), row);
@@ -246,7 +246,7 @@ void TestPracticeWindow::theMainWindowOpensIt()
 void TestPracticeWindow::aRowsMenuPractisesThatRow()
 {
     const StartedWindow started;
-    const app::RowSpec &row = *app::FindRowById("gothic");
+    const rows::RowSpec &row = *rows::FindRowById("gothic");
     QWidget *control = started.window->valueControl(row);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(control, &event);

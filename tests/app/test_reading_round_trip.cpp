@@ -5,11 +5,11 @@
 // syllables, and handed to the reader. The texts the program itself gives
 // for a row, its reading and the system's standard form, read back too, and
 // none of them ever reads as another number than the box's.
-#include "app/row_readings.h"
-#include "app/row_table.h"
 #include "numerals/read_back.h"
 #include "numerals/standard_forms.h"
 #include "pictures/picture_rows.h"
+#include "rows/row_readings.h"
+#include "rows/row_table.h"
 
 #include <QFile>
 #include <QTest>
@@ -50,7 +50,7 @@ private slots:
     void typedFormsNeverReadAsAnotherNumber();
 
 private:
-    std::optional<QString> UnicodeText(const app::RowSpec &row, int n, Order order) const;
+    std::optional<QString> UnicodeText(const rows::RowSpec &row, int n, Order order) const;
 
     std::map<QString, std::map<int, QString>> signs_; // family -> code -> Unicode text
 };
@@ -114,13 +114,13 @@ void TestReadingRoundTrip::initTestCase()
     signs_[u"Symbol"_s] = {{183, QString(QChar(0x2022))}, {45, QString(QChar(0x2212))}, {32, u" "_s}};
 }
 
-std::optional<QString> TestReadingRoundTrip::UnicodeText(const app::RowSpec &row, int n, Order order) const
+std::optional<QString> TestReadingRoundTrip::UnicodeText(const rows::RowSpec &row, int n, Order order) const
 {
-    if (row.kind == app::RowKind::PaintBox)
+    if (row.kind == rows::RowKind::PaintBox)
         return row.id == "korean"sv ? std::optional(KoreanText(n)) : std::nullopt;
     numerals::GlyphText glyphs = row.convert(Decimal(n));
     // The Roman row's font is an ordinary one: its codes are the characters.
-    if (row.kind == app::RowKind::RomanLabel)
+    if (row.kind == rows::RowKind::RomanLabel)
         return QString::fromStdU16String(glyphs);
     if (order == Order::Reversed)
         std::reverse(glyphs.begin() + 1, glyphs.end());
@@ -149,7 +149,7 @@ void TestReadingRoundTrip::everyNumberReadsBack_data()
 {
     QTest::addColumn<QByteArray>("id");
     QTest::addColumn<int>("order");
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         const Order order = OrderOf(row.id);
         if (!UnicodeText(row, 1984, order))
             continue;
@@ -167,7 +167,7 @@ void TestReadingRoundTrip::everyNumberReadsBack()
 {
     QFETCH(QByteArray, id);
     QFETCH(int, order);
-    const app::RowSpec &row = *app::FindRowById(id.constData());
+    const rows::RowSpec &row = *rows::FindRowById(id.constData());
     const auto textOf = [&](int n) { return UnicodeText(row, n, Order(order)); };
     int read = 0;
     QStringList faults;
@@ -191,18 +191,18 @@ void TestReadingRoundTrip::everyNumberReadsBack()
 
 namespace {
 
-QString ReadingText(const app::RowSpec &row, std::u16string_view raw, int n)
+QString ReadingText(const rows::RowSpec &row, std::u16string_view raw, int n)
 {
-    return QString::fromStdString(app::ReadingOf(row, raw, n).text);
+    return QString::fromStdString(rows::ReadingOf(row, raw, n).text);
 }
 
-QString StandardText(const app::RowSpec &row, int n)
+QString StandardText(const rows::RowSpec &row, int n)
 {
     return QString::fromStdString(numerals::StandardFormOf(row.id, row.convert, n).text);
 }
 
 // The row's system, or the transcription that several rows share.
-bool OfTheRow(const numerals::NumeralSystem &system, const app::RowSpec &row)
+bool OfTheRow(const numerals::NumeralSystem &system, const rows::RowSpec &row)
 {
     return system.row == row.id || system.row.empty();
 }
@@ -212,7 +212,7 @@ bool OfTheRow(const numerals::NumeralSystem &system, const app::RowSpec &row)
 void TestReadingRoundTrip::programTextsReadBack_data()
 {
     QTest::addColumn<QByteArray>("id");
-    for (const app::RowSpec &row : app::Rows())
+    for (const rows::RowSpec &row : rows::Rows())
         QTest::newRow(row.id) << QByteArray(row.id);
 }
 
@@ -224,7 +224,7 @@ void TestReadingRoundTrip::programTextsReadBack_data()
 void TestReadingRoundTrip::programTextsReadBack()
 {
     QFETCH(QByteArray, id);
-    const app::RowSpec &row = *app::FindRowById(id.constData());
+    const rows::RowSpec &row = *rows::FindRowById(id.constData());
     const auto decimal = [](int n) { return QString::number(n).toStdU16String(); };
     const auto writesAlike = [&](int n, const QString &text) {
         return n <= numerals::kLargestNumber
@@ -232,7 +232,7 @@ void TestReadingRoundTrip::programTextsReadBack()
     };
     QStringList faults;
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber && faults.size() < 5; n += kNumberStep) {
-        const numerals::Reading reading = app::ReadingOf(row, decimal(n), n);
+        const numerals::Reading reading = rows::ReadingOf(row, decimal(n), n);
         const QString text = QString::fromStdString(reading.text);
         if (text.contains(QChar(0xFFFD)) || (reading.encoded && text.contains(u'[')))
             faults << QString::number(n) + u" reads as "_s + text;
@@ -271,7 +271,7 @@ void TestReadingRoundTrip::typedFormsNeverReadAsAnotherNumber()
 {
     QFETCH(QString, raw);
     QFETCH(int, value);
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         const QString text = ReadingText(row, raw.toStdU16String(), value);
         if (text.isEmpty())
             continue;

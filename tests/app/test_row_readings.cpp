@@ -2,9 +2,9 @@
 // The readings of the rows: one sign per code shown, the digit scripts
 // against the numbering systems of ICU, the rule-based numerals of ICU where
 // both write a number the same way, and the explanations' breakdowns.
-#include "app/row_readings.h"
 #include "numerals/explanations.h"
 #include "pictures/picture_rows.h"
+#include "rows/row_readings.h"
 
 #include <QFile>
 #include <QHash>
@@ -21,9 +21,9 @@
 
 namespace {
 
-const app::RowSpec &Row(const char *id)
+const rows::RowSpec &Row(const char *id)
 {
-    const app::RowSpec *row = app::FindRowById(id);
+    const rows::RowSpec *row = rows::FindRowById(id);
     Q_ASSERT(row);
     return *row;
 }
@@ -33,9 +33,9 @@ QString Decimal(int n)
     return QString::number(n);
 }
 
-QString ReadingText(const app::RowSpec &row, int n)
+QString ReadingText(const rows::RowSpec &row, int n)
 {
-    return QString::fromStdString(app::ReadingOf(row, Decimal(n).toStdU16String(), n).text);
+    return QString::fromStdString(rows::ReadingOf(row, Decimal(n).toStdU16String(), n).text);
 }
 
 QString FromIcu(const icu::UnicodeString &text)
@@ -159,8 +159,8 @@ private slots:
 void TestRowReadings::oneSignPerCodeShown_data()
 {
     QTest::addColumn<QString>("id");
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind != app::RowKind::PaintBox)
+    for (const rows::RowSpec &row : rows::Rows()) {
+        if (row.kind != rows::RowKind::PaintBox)
             QTest::newRow(row.id) << QString::fromUtf8(row.id);
     }
 }
@@ -168,7 +168,7 @@ void TestRowReadings::oneSignPerCodeShown_data()
 void TestRowReadings::oneSignPerCodeShown()
 {
     QFETCH(QString, id);
-    const app::RowSpec &row = Row(qPrintable(id));
+    const rows::RowSpec &row = Row(qPrintable(id));
     const QList<int> points = CodePointsPerSign(QString::fromUtf8(row.font.family));
     QVERIFY(!points.isEmpty());
     const bool bySign = id != u"roman" && id != u"morse" && id != u"postal";
@@ -176,7 +176,7 @@ void TestRowReadings::oneSignPerCodeShown()
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
         const std::u16string raw = Decimal(n).toStdU16String();
         const numerals::GlyphText shown = row.convert(raw);
-        const QString text = QString::fromStdString(app::ReadingOf(row, raw, n).text);
+        const QString text = QString::fromStdString(rows::ReadingOf(row, raw, n).text);
         const bool transcribed = text.contains(QStringLiteral(" (основание "));
         int expected = 0;
         for (std::size_t i = id == u"postal" ? 1 : 0; i < shown.size(); ++i) {
@@ -210,8 +210,8 @@ void TestRowReadings::digitRowsWriteIcuDigits()
     QFETCH(QString, system);
     const QList<uint> digits = IcuDigits(qPrintable(system));
     QCOMPARE(digits.size(), 10);
-    const app::RowSpec &row = Row(qPrintable(id));
-    QVERIFY(app::ReadingOf(row, u"0", 0).encoded);
+    const rows::RowSpec &row = Row(qPrintable(id));
+    QVERIFY(rows::ReadingOf(row, u"0", 0).encoded);
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
         QList<uint> expected;
         for (QChar c : Decimal(n))
@@ -302,7 +302,7 @@ void TestRowReadings::agreesWithIcuRules()
     const QByteArray ruleSetName = ruleSet.toUtf8();
     const IcuFormat icu(qPrintable(locale), ruleSet.isEmpty() ? nullptr : ruleSetName.constData());
     QVERIFY(icu.isValid());
-    const app::RowSpec &row = Row(qPrintable(id));
+    const rows::RowSpec &row = Row(qPrintable(id));
     int compared = 0;
     for (int n = 1; n <= last; ++n) {
         if (!WrittenAlike(id, n))
@@ -328,7 +328,7 @@ void TestRowReadings::koreanReadsAsItsImages()
     const QString syllables = source.mid(start, source.indexOf(u'"', start) - start);
     QCOMPARE(syllables.size(), 13);
 
-    const app::RowSpec &row = Row("korean");
+    const rows::RowSpec &row = Row("korean");
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
         QString expected;
         for (const pictures::PlacedImage &image : pictures::KoreanImages(n))
@@ -385,7 +385,7 @@ int ValueOfPictureReading(const QString &id, const QString &text)
 void TestRowReadings::picturesAddUpToTheNumber()
 {
     QFETCH(QString, id);
-    const app::RowSpec &row = Row(qPrintable(id));
+    const rows::RowSpec &row = Row(qPrintable(id));
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
         const QString text = ReadingText(row, n);
         if (ValueOfPictureReading(id, text) != n)
@@ -446,7 +446,7 @@ void TestRowReadings::readingFollowsTheCharactersTyped()
     QFETCH(QString, raw);
     QFETCH(QString, reading);
     const int n = numerals::ReadNumber(raw.toStdU16String());
-    QCOMPARE(QString::fromStdString(app::ReadingOf(Row(qPrintable(id)), raw.toStdU16String(), n).text), reading);
+    QCOMPARE(QString::fromStdString(rows::ReadingOf(Row(qPrintable(id)), raw.toStdU16String(), n).text), reading);
 }
 
 void TestRowReadings::breakdowns_data()
@@ -527,7 +527,7 @@ void TestRowReadings::breakdowns()
     QFETCH(QString, id);
     QFETCH(QString, raw);
     QFETCH(QString, line);
-    const app::RowSpec &row = Row(qPrintable(id));
+    const rows::RowSpec &row = Row(qPrintable(id));
     const std::u16string text = raw.toStdU16String();
     // The isolates around right-to-left runs are checked through the layout of the tooltip.
     QString shown
@@ -538,19 +538,19 @@ void TestRowReadings::breakdowns()
 
 void TestRowReadings::explanationNamesTheSystem()
 {
-    for (const app::RowSpec &row : app::Rows()) {
-        const QStringList lines = QString::fromStdString(app::ExplanationOf(row, u"1984", 1984)).split(u'\n');
+    for (const rows::RowSpec &row : rows::Rows()) {
+        const QStringList lines = QString::fromStdString(rows::ExplanationOf(row, u"1984", 1984)).split(u'\n');
         QVERIFY2(lines.size() >= 3 && !lines[0].isEmpty() && lines[1].size() > 40, row.id);
     }
-    const QString typed = QString::fromStdString(app::ExplanationOf(Row("arabic"), u"$10", 16));
+    const QString typed = QString::fromStdString(rows::ExplanationOf(Row("arabic"), u"$10", 16));
     QVERIFY(typed.endsWith(QStringLiteral("а не как число 16.")));
-    const QString maya = QString::fromStdString(app::ExplanationOf(Row("maya"), u"1984", 1984));
+    const QString maya = QString::fromStdString(rows::ExplanationOf(Row("maya"), u"1984", 1984));
     QVERIFY(maya.contains(QStringLiteral("360")) && maya.contains(QStringLiteral("основанию 20")));
 }
 
 void TestRowReadings::copyAllFollowsTheWindow()
 {
-    const QStringList lines = QString::fromStdString(app::CopyAllText(u"1984", 1984)).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromStdString(rows::CopyAllText(u"1984", 1984)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 58);
     QCOMPARE(lines.first(),
              QStringLiteral("Древнегреческий\tΧΗΗΗΗΗΗΗΗΗ𐅄ΔΔΔΙΙΙΙ"));          // the full-width row of the first sheet
@@ -573,7 +573,7 @@ void TestRowReadings::captionsForTheEar()
 {
     QFETCH(QString, id);
     QFETCH(QString, caption);
-    const QString spoken = QString::fromStdString(app::CyrillicCaption(Row(qPrintable(id)).caption));
+    const QString spoken = QString::fromStdString(rows::CyrillicCaption(Row(qPrintable(id)).caption));
     QCOMPARE(spoken, caption);
     const QString firstWord = spoken.split(u' ').first();
     for (QChar c : firstWord)

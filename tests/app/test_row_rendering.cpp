@@ -5,9 +5,9 @@
 
 #include "support/started_window.h"
 
-#include "app/glyph_panel.h"
-#include "app/row_table.h"
+#include "app/widgets/glyph_panel.h"
 #include "resources/numeral_fonts.h"
+#include "rows/row_table.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -77,8 +77,8 @@ void TestRowRendering::everyCodeDrawsInk()
 void TestRowRendering::digitsLookDifferent_data()
 {
     QTest::addColumn<QString>("control");
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind == app::RowKind::Panel)
+    for (const rows::RowSpec &row : rows::Rows()) {
+        if (row.kind == rows::RowKind::Panel)
             QTest::newRow(row.control) << QString::fromLatin1(row.control);
     }
 }
@@ -87,7 +87,7 @@ void TestRowRendering::digitsLookDifferent()
 {
     QFETCH(QString, control);
     StartedWindow started;
-    const app::RowSpec *row = app::FindRow(control.toStdString());
+    const rows::RowSpec *row = rows::FindRow(control.toStdString());
     auto *panel = started.control<GlyphPanel>(control);
     QSet<QByteArray> pictures;
     for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
@@ -131,18 +131,18 @@ double DifferingShare(const QImage &a, const QImage &b)
 // The same picture of a row. The font engine makes the bold faces by growing
 // the outlines, the panel from the program's data by drawing the regular
 // face again: the antialiased edges of their thin strokes may differ, nothing else.
-bool LooksAlike(const app::RowSpec &row, const QImage &a, const QImage &b)
+bool LooksAlike(const rows::RowSpec &row, const QImage &a, const QImage &b)
 {
     const double allowed = row.font.bold ? 0.08 : 0.0;
     return a.size() == b.size() && DifferingShare(a, b) <= allowed;
 }
 
 // The rows drawn in the program's numeral families, with their pictures now.
-QList<std::pair<const app::RowSpec *, QImage>> NumeralPanels(const StartedWindow &started)
+QList<std::pair<const rows::RowSpec *, QImage>> NumeralPanels(const StartedWindow &started)
 {
-    QList<std::pair<const app::RowSpec *, QImage>> panels;
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind == app::RowKind::Panel && resources::IsEmbeddedFamily(QString::fromLatin1(row.font.family)))
+    QList<std::pair<const rows::RowSpec *, QImage>> panels;
+    for (const rows::RowSpec &row : rows::Rows()) {
+        if (row.kind == rows::RowKind::Panel && resources::IsEmbeddedFamily(QString::fromLatin1(row.font.family)))
             panels.append({&row, started.control(QString::fromLatin1(row.control))->grab().toImage()});
     }
     return panels;

@@ -4,13 +4,13 @@
 // explains, all following what the rows show rather than the box.
 #include "support/started_window.h"
 
-#include "app/glyph_panel.h"
-#include "app/input_bar.h"
 #include "app/main_window.h"
-#include "app/row_clipboard.h"
-#include "app/row_table.h"
-#include "app/shown_readings.h"
-#include "app/tooltip_text.h"
+#include "app/widgets/glyph_panel.h"
+#include "app/window/input_bar.h"
+#include "app/window/row_clipboard.h"
+#include "app/window/shown_readings.h"
+#include "app/window/tooltip_text.h"
+#include "rows/row_table.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -35,9 +35,9 @@
 
 namespace {
 
-const app::RowSpec &Row(const char *control)
+const rows::RowSpec &Row(const char *control)
 {
-    return *app::FindRow(control);
+    return *rows::FindRow(control);
 }
 
 // Pasted texts as long as the box takes, that every row writing a sign per
@@ -58,7 +58,7 @@ QString Spoken(QObject *object, QAccessible::Text kind)
 const QString kCopyStandardForm = QStringLiteral("Копировать обычную запись");
 
 // The row's context menu, opened as a right click on its value opens it.
-QMenu *OpenRowMenu(const StartedWindow &started, const app::RowSpec &row)
+QMenu *OpenRowMenu(const StartedWindow &started, const rows::RowSpec &row)
 {
     QWidget *control = started.window->valueControl(row);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
@@ -192,7 +192,7 @@ void TestRowText::tooltipTakesNumberApart()
 void TestRowText::contextMenuOnEveryRow()
 {
     StartedWindow started;
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         QMenu *menu = OpenRowMenu(started, row);
         QVERIFY2(menu, row.control);
         QStringList items = ItemsOf(*menu);
@@ -259,7 +259,7 @@ void TestRowText::tooltipWrapsEveryLineAsAParagraph()
 
     StartedWindow started;
     started.type(QStringLiteral("1984"));
-    const app::RowSpec &row = Row(control.toLatin1().constData());
+    const rows::RowSpec &row = Row(control.toLatin1().constData());
     QWidget *strip = started.window->valueControl(row)->parentWidget();
     QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), strip->mapToGlobal(QPoint(4, 4)));
     QCoreApplication::sendEvent(strip, &help);
@@ -314,7 +314,7 @@ void TestRowText::breakdownReadsLeftToRight()
 
     StartedWindow started;
     started.type(QStringLiteral("1984"));
-    const app::RowSpec &row = Row(control.toLatin1().constData());
+    const rows::RowSpec &row = Row(control.toLatin1().constData());
     const QStringList lines = started.window->shownReadings().explanation(row).split(u'\n');
     const auto breakdown = std::ranges::find_if(lines.crbegin(), lines.crend(),
                                                 [](const QString &line) { return line.contains(u" = "); });
@@ -348,8 +348,8 @@ void TestRowText::rowConvertedAsFarAsSeenBeginsItsWholeText_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("kind");
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind != app::RowKind::Panel)
+    for (const rows::RowSpec &row : rows::Rows()) {
+        if (row.kind != rows::RowKind::Panel)
             continue;
         for (const char *kind : {"zeros", "blanks"})
             QTest::addRow("%s %s", row.control, kind) << QString::fromLatin1(row.control) << QString::fromLatin1(kind);
@@ -360,7 +360,7 @@ void TestRowText::rowConvertedAsFarAsSeenBeginsItsWholeText()
 {
     QFETCH(QString, control);
     QFETCH(QString, kind);
-    const app::RowSpec &row = Row(control.toLatin1().constData());
+    const rows::RowSpec &row = Row(control.toLatin1().constData());
     const numerals::BoxText box(LongText(kind));
     constexpr std::size_t kShown = 300;
     const numerals::GlyphText whole = row.convert(box);
@@ -376,7 +376,7 @@ void TestRowText::longTextShownAsItsStartKeptWhole()
     started.type(QString::fromStdU16String(typed));
     Settle();
     QCOMPARE(started.box()->text().size(), qsizetype(typed.size()));
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         auto *panel = qobject_cast<GlyphPanel *>(started.window->valueControl(row));
         if (!panel)
             continue;

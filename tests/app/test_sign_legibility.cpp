@@ -5,7 +5,7 @@
 
 #include "support/started_window.h"
 
-#include "app/row_table.h"
+#include "rows/row_table.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -41,7 +41,7 @@ std::u16string Raw(int n)
 }
 
 // Every code with a visible sign that the row writes for some number.
-std::set<char16_t> SignsOfRow(const app::RowSpec &row)
+std::set<char16_t> SignsOfRow(const rows::RowSpec &row)
 {
     std::set<char16_t> codes;
     for (int n = 0; n <= numerals::kLargestNumber; ++n) {
@@ -128,13 +128,13 @@ void TestSignLegibility::signsDifferClearly_data()
 {
     QTest::addColumn<QString>("control");
     for (const char *id : kDrawnDigitRows)
-        QTest::newRow(id) << QString::fromLatin1(app::FindRowById(id)->control);
+        QTest::newRow(id) << QString::fromLatin1(rows::FindRowById(id)->control);
 }
 
 void TestSignLegibility::signsDifferClearly()
 {
     QFETCH(QString, control);
-    const app::RowSpec &row = *app::FindRow(control.toStdString());
+    const rows::RowSpec &row = *rows::FindRow(control.toStdString());
     const QWidget *panel = m_started->window->valueControl(row);
     const QRawFont font = QRawFont::fromFont(panel->font());
     std::map<char16_t, QImage> signs;

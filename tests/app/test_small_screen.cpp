@@ -4,8 +4,8 @@
 // this program of its own that reports what it finds as one JSON line.
 #include "support/started_window.h"
 
-#include "app/input_bar.h"
-#include "app/row_table.h"
+#include "app/window/input_bar.h"
+#include "rows/row_table.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -52,7 +52,7 @@ QJsonArray RowsOutOfReach(const StartedWindow &started)
 {
     auto *scroller = started.child<QScrollArea>(QStringLiteral("sheetScroller"));
     QJsonArray outOfReach;
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         started.showSheet(row.place.tab);
         QWidget *strip = started.window->valueControl(row)->parentWidget();
         QSize within = strip->size();

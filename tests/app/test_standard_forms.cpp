@@ -2,10 +2,10 @@
 // The standard written forms of the numbers: against ICU's rule-based
 // numbering where ICU writes the system, against attested forms elsewhere,
 // and told in the explanation exactly where the row departs from them.
-#include "app/row_table.h"
 #include "numerals/explanations.h"
 #include "numerals/readings.h"
 #include "numerals/standard_forms.h"
+#include "rows/row_table.h"
 
 #include <QTest>
 
@@ -19,19 +19,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const app::RowSpec &Row(const QString &id)
+const rows::RowSpec &Row(const QString &id)
 {
-    const app::RowSpec *row = app::FindRowById(id.toStdString());
+    const rows::RowSpec *row = rows::FindRowById(id.toStdString());
     Q_ASSERT(row);
     return *row;
 }
 
-QString StandardOf(const app::RowSpec &row, int n)
+QString StandardOf(const rows::RowSpec &row, int n)
 {
     return QString::fromStdString(numerals::StandardFormOf(row.id, row.convert, n).text);
 }
 
-QString ReadingOf(const app::RowSpec &row, int n)
+QString ReadingOf(const rows::RowSpec &row, int n)
 {
     return QString::fromStdString(numerals::ReadRow(row.id, row.convert, QString::number(n).toStdU16String(), n).text);
 }
@@ -126,7 +126,7 @@ void TestStandardForms::agreesWithIcu()
     QFETCH(int, first);
     const IcuFormat icu(locale, ruleSet);
     QVERIFY(icu.isValid());
-    const app::RowSpec &row = Row(id);
+    const rows::RowSpec &row = Row(id);
     int compared = 0;
     for (int n = first; n <= numerals::kLargestNumber; ++n) {
         QString expected = icu(n);
@@ -145,7 +145,7 @@ void TestStandardForms::agreesWithIcu()
 void TestStandardForms::farsiWritesPersianDigits()
 {
     const IcuFormat persian(u"fa@numbers=arabext"_s, QString());
-    const app::RowSpec &row = Row(u"farsi"_s);
+    const rows::RowSpec &row = Row(u"farsi"_s);
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
         if (ReadingOf(row, n) != persian(n))
             QFAIL(qPrintable(u"%1 reads '%2'"_s.arg(n).arg(ReadingOf(row, n))));
@@ -220,7 +220,7 @@ void TestStandardForms::explanationTellsWhereTheRowDeparts()
     QFETCH(QString, id);
     QFETCH(int, n);
     QFETCH(bool, departs);
-    const app::RowSpec &row = Row(id);
+    const rows::RowSpec &row = Row(id);
     const QString explanation
         = QString::fromStdString(numerals::Explanation(row.id, row.convert, QString::number(n).toStdU16String(), n));
     const QString lastLine = explanation.section(u'\n', -1);

@@ -5,14 +5,14 @@
 // desktop's language asks for; every caption fits its column in both.
 #include "support/started_window.h"
 
-#include "app/guide_window.h"
-#include "app/language.h"
-#include "app/language_choice.h"
-#include "app/practice_store.h"
-#include "app/practice_window.h"
-#include "app/row_readings.h"
-#include "app/row_table.h"
+#include "app/guide/guide_window.h"
+#include "app/language/language.h"
+#include "app/language/language_choice.h"
+#include "app/practice/practice_store.h"
+#include "app/practice/practice_window.h"
 #include "numerals/read_back.h"
+#include "rows/row_readings.h"
+#include "rows/row_table.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -286,7 +286,7 @@ void TestTranslation::explanationsAreInEnglish_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("typed");
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         for (const char *typed : {"0", "007", "-12", "$1F", "79999"})
             QTest::addRow("%s %s", row.id, typed) << QString::fromLatin1(row.id) << QString::fromLatin1(typed);
     }
@@ -297,9 +297,9 @@ void TestTranslation::explanationsAreInEnglish()
     QFETCH(QString, id);
     QFETCH(QString, typed);
     const Speaking english(Language::English);
-    const app::RowSpec &row = *app::FindRowById(id.toStdString());
+    const rows::RowSpec &row = *rows::FindRowById(id.toStdString());
     const int n = typed.startsWith(u'$') ? 31 : std::abs(typed.toInt());
-    const QString explanation = QString::fromStdString(app::ExplanationOf(row, typed.toStdU16String(), n));
+    const QString explanation = QString::fromStdString(rows::ExplanationOf(row, typed.toStdU16String(), n));
     QVERIFY(!explanation.isEmpty());
     QVERIFY2(!HasCyrillic(explanation), qPrintable(explanation));
 }
@@ -312,11 +312,11 @@ void TestTranslation::englishTranscriptionsReadBack_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("n");
     const Speaking english(Language::English);
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         for (int n : {1, 1984, 79999}) {
             const std::string decimal = std::to_string(n);
             const numerals::Reading reading
-                = app::ReadingOf(row, numerals::BoxText(std::u16string(decimal.begin(), decimal.end())), n);
+                = rows::ReadingOf(row, numerals::BoxText(std::u16string(decimal.begin(), decimal.end())), n);
             if (!reading.encoded && !reading.text.empty())
                 QTest::addRow("%s %d", row.id, n) << QString::fromLatin1(row.id) << n;
         }
@@ -328,10 +328,10 @@ void TestTranslation::englishTranscriptionsReadBack()
     QFETCH(QString, id);
     QFETCH(int, n);
     const Speaking english(Language::English);
-    const app::RowSpec &row = *app::FindRowById(id.toStdString());
+    const rows::RowSpec &row = *rows::FindRowById(id.toStdString());
     const QString decimal = QString::number(n);
     const QString text
-        = QString::fromStdString(app::ReadingOf(row, numerals::BoxText(decimal.toStdU16String()), n).text);
+        = QString::fromStdString(rows::ReadingOf(row, numerals::BoxText(decimal.toStdU16String()), n).text);
     QVERIFY2(!HasCyrillic(text), qPrintable(text));
     const auto back = numerals::ReadNumeral(text.toStdU16String(), row.id);
     QVERIFY2(back, qPrintable(text));
@@ -346,7 +346,7 @@ void TestTranslation::captionsFitTheirColumn_data()
     QTest::addColumn<QString>("label"); // its object name
     QTest::addColumn<int>("tab");       // the sheet it is on, 0 for the bar
     for (const auto &[language, name] : {std::pair(Language::Russian, "ru"), std::pair(Language::English, "en")}) {
-        for (const app::RowSpec &row : app::Rows())
+        for (const rows::RowSpec &row : rows::Rows())
             QTest::addRow("%s %s", name, row.id)
                 << language << QString::fromLatin1(row.place.captionPanel) << row.place.tab;
         QTest::addRow("%s bar label", name) << language << u"l1"_s << 0;
@@ -476,7 +476,7 @@ void TestTranslation::guideSpeaksEnglish()
     Settle();
     auto *guide = started.window->findChild<GuideWindow *>(u"guideWindow"_s);
     QVERIFY(guide);
-    guide->open(app::FindRowById(id.toStdString()));
+    guide->open(rows::FindRowById(id.toStdString()));
     Settle();
     QCOMPARE(QString::fromLatin1(guide->currentRow()->id), id);
     QVERIFY(!guide->findChild<QLabel *>(u"guideAbout"_s)->text().isEmpty());
@@ -517,7 +517,7 @@ void TestTranslation::guideFindsEitherName()
         if (!list->item(i)->isHidden() && (list->item(i)->flags() & Qt::ItemIsSelectable))
             found += list->item(i)->text();
     }
-    const QString caption = QString::fromStdString(app::OutsideCaption(*app::FindRowById(id.toStdString())));
+    const QString caption = QString::fromStdString(rows::OutsideCaption(*rows::FindRowById(id.toStdString())));
     QVERIFY2(found.contains(caption), qPrintable(found.join(u", "_s)));
 }
 
@@ -528,7 +528,7 @@ void TestTranslation::practiceSpeaksEnglish()
     const Speaking english(Language::English);
     QTemporaryDir dir;
     PracticeWindow window(nullptr, PracticeStore(dir.filePath(u"progress.json"_s)));
-    window.start({{PracticeWindow::SystemOf(*app::FindRowById("egyptian"))}, 100, {practice::Direction::Read}}, 3);
+    window.start({{PracticeWindow::SystemOf(*rows::FindRowById("egyptian"))}, 100, {practice::Direction::Read}}, 3);
     window.answer(u"0"_s);
     QVERIFY(window.judgement() && !window.judgement()->right);
     QCOMPARE(window.findChild<QLabel *>(u"practicePrompt"_s)->text(), u"What number is this?"_s);

@@ -6,7 +6,7 @@
 
 #include "support/started_window.h"
 
-#include "app/row_table.h"
+#include "rows/row_table.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -98,8 +98,8 @@ private:
 void TestValuesFit::everyValueFitsItsPanel_data()
 {
     QTest::addColumn<QString>("control");
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind == app::RowKind::Panel)
+    for (const rows::RowSpec &row : rows::Rows()) {
+        if (row.kind == rows::RowKind::Panel)
             QTest::newRow(row.id) << QString::fromLatin1(row.control);
     }
 }
@@ -107,7 +107,7 @@ void TestValuesFit::everyValueFitsItsPanel_data()
 void TestValuesFit::everyValueFitsItsPanel()
 {
     QFETCH(QString, control);
-    const app::RowSpec &row = *app::FindRow(control.toStdString());
+    const rows::RowSpec &row = *rows::FindRow(control.toStdString());
     const QWidget *panel = m_started->window->valueControl(row);
     FontExtents extents(QRawFont::fromFont(panel->font()));
     QVERIFY(extents.of(u'0').advance > 0);
@@ -137,7 +137,7 @@ void TestValuesFit::romanNumeralFitsItsRow()
     const auto *label = m_started->child<QLabel>(QStringLiteral("l2"));
     const int room = label->parentWidget()->width() - label->x();
     const QFontMetrics metrics(label->font());
-    const app::RowSpec &row = *app::FindRow("l2");
+    const rows::RowSpec &row = *rows::FindRow("l2");
     for (int n = 0; n <= numerals::kLargestNumber; ++n) {
         const QString roman = QString::fromStdU16String(row.convert(Raw(n)));
         const int width = std::max(metrics.horizontalAdvance(roman), metrics.boundingRect(roman).right() + 1);

@@ -5,7 +5,7 @@
 #include "support/expected.h"
 #include "support/started_window.h"
 
-#include "app/window_layout.h"
+#include "app/widgets/window_layout.h"
 
 #include <QApplication>
 #include <QHash>

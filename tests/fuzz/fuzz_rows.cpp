@@ -5,13 +5,13 @@
 // box's number, or the number that the reading of the plain decimal text
 // gives (rows that write two numbers alike): the characters typed never make
 // a reading read as another number.
-#include "app/row_table.h"
 #include "fuzz_support.h"
 #include "numerals/explanations.h"
 #include "numerals/input_rules.h"
 #include "numerals/read_back.h"
 #include "numerals/readings.h"
 #include "numerals/standard_forms.h"
+#include "rows/row_table.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +24,7 @@ std::optional<std::int32_t> ReadBack(const numerals::Reading &reading, std::stri
     return read ? std::optional(read->value) : std::nullopt;
 }
 
-void CheckRow(const app::RowSpec &row, std::u16string_view raw, int n)
+void CheckRow(const rows::RowSpec &row, std::u16string_view raw, int n)
 {
     const numerals::Reading reading = numerals::ReadRow(row.id, row.convert, raw, n);
     fuzz::Require(!numerals::Explanation(row.id, row.convert, raw, n).empty(), "an explanation", row.id);
@@ -51,7 +51,7 @@ void CheckBox(std::u16string_view text)
     const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(text));
     if (!Draws(verdict))
         return;
-    for (const app::RowSpec &row : app::Rows())
+    for (const rows::RowSpec &row : rows::Rows())
         CheckRow(row, text, verdict.value);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictures/image_strip.h"
+#include "app/widgets/image_strip.h"
 #include "pictures/numeral_images.h"
 
 #include <QImageReader>

@@ -3,7 +3,7 @@
 // real window driven by the probe (built next to this test).
 #include "support/probe_client.h"
 
-#include "pictures/image_strip.h"
+#include "app/widgets/image_strip.h"
 #include "pictures/picture_rows.h"
 
 #include <QFileInfo>

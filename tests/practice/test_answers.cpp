@@ -2,10 +2,10 @@
 // Judging answers in both directions, in two systems or more of each kind:
 // every form the reader reads as the number in the system asked counts, a
 // form it refuses or reads in another system does not.
-#include "app/row_table.h"
 #include "numerals/read_back.h"
 #include "numerals/row_notes.h"
 #include "practice/questions.h"
+#include "rows/row_table.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ namespace {
 
 practice::Question Asked(const QString &id, Direction direction, int number)
 {
-    const app::RowSpec *row = app::FindRowById(id.toStdString());
+    const rows::RowSpec *row = rows::FindRowById(id.toStdString());
     return {{row->id, row->convert}, direction, number};
 }
 
@@ -164,7 +164,7 @@ void TestAnswers::expectedForms()
 // where it has one, for numbers across the whole range.
 void TestAnswers::everySystemTakesItsOwnNumeral()
 {
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         for (int n : {1, 7, 10, 19, 60, 100, 365, 1984, 4000, 10000, 45292, 79999}) {
             const practice::Question question = Asked(QString::fromLatin1(row.id), Direction::Write, n);
             const std::string numeral = practice::NumeralText(question.system, n);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The writing palette: every sign a numeral of the range needs, each once,
 // with the row's glyph where it has one.
-#include "app/row_table.h"
 #include "numerals/readings.h"
 #include "numerals/row_notes.h"
 #include "practice/palette.h"
+#include "rows/row_table.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-practice::PracticeSystem System(const app::RowSpec &row)
+practice::PracticeSystem System(const rows::RowSpec &row)
 {
     return {row.id, row.convert};
 }
@@ -26,7 +26,7 @@ QStringList Texts(const practice::Palette &palette)
     return texts;
 }
 
-bool IsTranscription(const app::RowSpec &row)
+bool IsTranscription(const rows::RowSpec &row)
 {
     const numerals::Script script = numerals::FindRowNote(row.id)->script;
     return script == numerals::Script::Transcribed || script == numerals::Script::HieraticPicture;
@@ -74,7 +74,7 @@ void TestPalette::signs()
     QFETCH(QStringList, signs);
     QFETCH(bool, units);
     QFETCH(bool, blank);
-    const practice::Palette palette = practice::PaletteOf(System(*app::FindRowById(system.toStdString())), range);
+    const practice::Palette palette = practice::PaletteOf(System(*rows::FindRowById(system.toStdString())), range);
     QCOMPARE(Texts(palette), signs);
     QCOMPARE(palette.units, units);
     QCOMPARE(palette.blank, blank);
@@ -93,7 +93,7 @@ void TestPalette::everySignOfTheRangeIsThere()
 {
     QFETCH(int, range);
     QFETCH(int, step);
-    for (const app::RowSpec &row : app::Rows()) {
+    for (const rows::RowSpec &row : rows::Rows()) {
         const practice::Palette palette = practice::PaletteOf(System(row), range);
         std::set<std::string> characters;
         for (const practice::PaletteSign &sign : palette.signs) {
@@ -120,12 +120,12 @@ void TestPalette::everySignOfTheRangeIsThere()
 // with that sign alone, or as its usual form writes it.
 void TestPalette::faces()
 {
-    const practice::Palette hebrew = practice::PaletteOf(System(*app::FindRowById("hebrew")), 100);
+    const practice::Palette hebrew = practice::PaletteOf(System(*rows::FindRowById("hebrew")), 100);
     QVERIFY(std::ranges::all_of(hebrew.signs, [](const auto &sign) { return sign.code != 0; }));
-    const practice::Palette korean = practice::PaletteOf(System(*app::FindRowById("korean")), 100);
+    const practice::Palette korean = practice::PaletteOf(System(*rows::FindRowById("korean")), 100);
     QCOMPARE(korean.signs.at(9).text, "십");
     QCOMPARE(korean.signs.at(9).number, 10);
-    const practice::Palette assyrian = practice::PaletteOf(System(*app::FindRowById("assyrian")), 100);
+    const practice::Palette assyrian = practice::PaletteOf(System(*rows::FindRowById("assyrian")), 100);
     const auto ten = std::ranges::find(assyrian.signs, std::string("𒌋"), &practice::PaletteSign::text);
     QVERIFY(ten != assyrian.signs.end());
     QCOMPARE(ten->number, 10);

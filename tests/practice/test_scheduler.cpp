@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes a sequence of answers leads to, how often the boxes are asked,
 // and a seeded session that comes out the same on every platform.
-#include "app/row_table.h"
 #include "practice/questions.h"
+#include "rows/row_table.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ namespace {
 
 practice::PracticeSystem System(const char *id)
 {
-    const app::RowSpec *row = app::FindRowById(id);
+    const rows::RowSpec *row = rows::FindRowById(id);
     return {row->id, row->convert};
 }
 

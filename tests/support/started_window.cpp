@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "started_window.h"
 
-#include "app/window_fonts.h"
+#include "app/widgets/window_fonts.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>

@@ -36,7 +36,7 @@ struct StartedWindow {
     template<typename Widget = QWidget>
     Widget *control(const QString &name) const
     {
-        const app::RowSpec *row = app::FindRow(name.toStdString());
+        const rows::RowSpec *row = rows::FindRow(name.toStdString());
         return row ? qobject_cast<Widget *>(window->valueControl(*row)) : nullptr;
     }
 

@@ -20,11 +20,11 @@
 // Options: --date YYYY-MM-DD fixes the local date of the start-up steps; --lang ru|en
 // sets the window's language (Russian unless given, whatever the locale).
 
-#include "app/language.h"
+#include "app/language/language.h"
 #include "app/main_window.h"
-#include "app/numeral_sheets.h"
-#include "app/practice_window.h"
-#include "app/spin_button.h"
+#include "app/practice/practice_window.h"
+#include "app/window/numeral_sheets.h"
+#include "app/window/spin_button.h"
 #include "support/started_window.h"
 
 #include <QAction>
@@ -101,10 +101,10 @@ QJsonObject State(const Tquelt &window, bool closed)
     QJsonObject rows;
     QJsonObject pictureRows;
     // Read from what the rows show, without building a sheet not shown yet.
-    for (const app::RowSpec &row : app::Rows()) {
-        if (row.kind == app::RowKind::Panel)
+    for (const rows::RowSpec &row : rows::Rows()) {
+        if (row.kind == rows::RowKind::Panel)
             rows.insert(QString::fromLatin1(row.control), CodesOf(window.sheets().rowText(row)));
-        else if (row.kind == app::RowKind::PaintBox)
+        else if (row.kind == rows::RowKind::PaintBox)
             pictureRows.insert(QString::fromLatin1(row.control), PictureOf(window.sheets().shownImages(row)));
     }
     QJsonArray fonts;
@@ -149,7 +149,7 @@ std::optional<practice::Choice> PracticeChoice(const QJsonObject &asked)
 {
     practice::Choice choice;
     for (const QJsonValue &id : asked.value("systems").toArray()) {
-        const app::RowSpec *row = app::FindRowById(id.toString().toStdString());
+        const rows::RowSpec *row = rows::FindRowById(id.toString().toStdString());
         if (!row)
             return std::nullopt;
         choice.systems.push_back(PracticeWindow::SystemOf(*row));
@@ -231,8 +231,8 @@ QString Perform(const StartedWindow &started, const QJsonObject &action, bool &c
             return QStringLiteral("\"tab\" wants 1 or 2");
         Child<QTabWidget>(window, "PG1")->setCurrentIndex(value.toInt() - 1);
     } else if (key == u"repaint") {
-        const app::RowSpec *row = value.isString() ? app::FindRow(value.toString().toStdString()) : nullptr;
-        auto *box = row && row->kind == app::RowKind::PaintBox ? window.valueControl(*row) : nullptr;
+        const rows::RowSpec *row = value.isString() ? rows::FindRow(value.toString().toStdString()) : nullptr;
+        auto *box = row && row->kind == rows::RowKind::PaintBox ? window.valueControl(*row) : nullptr;
         if (!box)
             return QStringLiteral("\"repaint\" wants a picture row: \"PB1\", \"PB2\", \"PB7\" or \"PB9\"");
         box->repaint();

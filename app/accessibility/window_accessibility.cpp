@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/accessibility/window_accessibility.h"
+
+#include "app/accessibility/own_interfaces.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QTabBar>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+// One tab of the bar, an object that no widget stands for.
+class SheetTab final : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    SheetTab(QTabBar *tabs, int index)
+        : m_tabs(tabs)
+        , m_index(index)
+    { }
+
+    bool isValid() const override { return m_tabs && m_index < m_tabs->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_tabs); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return {};
+        QString name = m_tabs->tabText(m_index);
+        return name.remove(u'&');
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        const QRect tab = m_tabs->tabRect(m_index);
+        return QRect(m_tabs->mapToGlobal(tab.topLeft()), tab.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = m_tabs->currentIndex() == m_index;
+        state.invisible = !m_tabs->isVisible();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            m_tabs->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> m_tabs;
+    int m_index;
+};
+
+// The bar with its tabs only: its scroll buttons never show, for both tabs fit.
+class SheetTabsAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SheetTabsAccessible(QTabBar *tabs)
+        : QAccessibleWidget(tabs, QAccessible::PageTabList)
+    { }
+
+    ~SheetTabsAccessible() override
+    {
+        for (QAccessible::Id id : m_tabIds)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return tabs()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(m_tabIds.size()) <= index) {
+            auto *tab = new SheetTab(tabs(), int(m_tabIds.size()));
+            m_tabIds.push_back(QAccessible::registerAccessibleInterface(tab));
+        }
+        return QAccessible::accessibleInterface(m_tabIds[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int index = 0; index < int(m_tabIds.size()); ++index) {
+            if (QAccessible::accessibleInterface(m_tabIds[std::size_t(index)]) == child)
+                return index;
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int index = tabs()->tabAt(tabs()->mapFromGlobal(QPoint(x, y)));
+        return index < 0 ? nullptr : child(index);
+    }
+
+private:
+    QTabBar *tabs() const { return static_cast<QTabBar *>(widget()); }
+
+    mutable std::vector<QAccessible::Id> m_tabIds;
+};
+
+enum class Part { Frame, SheetTabs };
+
+OwnInterfaces<Part> &WindowParts()
+{
+    static OwnInterfaces<Part> parts;
+    return parts;
+}
+
+QAccessibleInterface *WindowAccessibleFactory(const QString &, QObject *object)
+{
+    const auto part = WindowParts().constFind(object);
+    if (part == WindowParts().cend())
+        return nullptr;
+    if (*part == Part::Frame)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return new SheetTabsAccessible(static_cast<QTabBar *>(object));
+}
+
+} // namespace
+
+void MakeWindowAccessible(QWidget *window, QTabBar *sheetTabs)
+{
+    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, window, Part::Frame);
+    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, sheetTabs, Part::SheetTabs);
+}

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cli/export_command.h"
+
+#include "app/cli/command_line.h"
+#include "app/export/range_table.h"
+#include "app/language/language.h"
+#include "app/widgets/window_fonts.h"
+#include "rows/row_readings.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <string>
+#include <vector>
+using rows::FindRowById;
+using rows::RowsInWindowOrder;
+using rows::RowSpec;
+
+namespace app {
+
+namespace {
+
+class ExportCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+
+public:
+    static QString unknownRow(const QString &id)
+    {
+        return tr("нет строки «%1»: строки называют их id из вывода xantira --print 0 --json или all").arg(id);
+    }
+    static QString rowTwice(const QString &id) { return tr("строка «%1» указана дважды").arg(id); }
+    static QString optionTwice(const QString &name) { return tr("параметр %1 указан дважды").arg(name); }
+    static QString needsValue(const QString &name) { return tr("после %1 нужно значение").arg(name); }
+    static QString unknownOption(const QString &arg) { return tr("неизвестный параметр «%1» для --export").arg(arg); }
+    static QString oneFormat() { return tr("нужен ровно один из --pdf, --svg и --png с именем файла"); }
+    static QString noRows() { return tr("нужен --rows: какие системы войдут в таблицу"); }
+    static QString badWorksheet(const QString &value)
+    {
+        return tr("--worksheet=%1: бывает write (запишите числа цифрами) или read (прочитайте числа)").arg(value);
+    }
+};
+
+struct ExportOptions {
+    QString numbers;
+    QString rows;
+    QString file;
+    std::optional<ExportFormat> format;
+    std::optional<BlankSide> worksheet;
+    QString error;
+};
+
+struct FormatOption {
+    std::string_view name;
+    ExportFormat format;
+};
+
+constexpr FormatOption kFormats[] = {
+    {"--pdf", ExportFormat::Pdf},
+    {"--svg", ExportFormat::Svg},
+    {"--png", ExportFormat::Png},
+};
+
+QString Local(std::string_view text)
+{
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
+
+// An argument as a message repeats it.
+QString Echoed(std::string_view text)
+{
+    return QString::fromStdString(Escaped(text));
+}
+
+// Takes the value of an option given as "--name value" or "--name=value".
+// False when argv[i] is not that option.
+bool TakeValue(std::string_view name, int argc, char *argv[], int &i, QString &value, QString &error)
+{
+    const std::string_view arg = argv[i];
+    const bool assigned = arg.starts_with(name) && arg.substr(name.size()).starts_with('=');
+    if (arg != name && !assigned)
+        return false;
+    if (!value.isNull())
+        error = ExportCommand::optionTwice(Local(name));
+    else if (assigned)
+        value = Local(arg.substr(name.size() + 1));
+    else if (i + 1 < argc)
+        value = Local(argv[++i]);
+    else
+        error = ExportCommand::needsValue(Local(name));
+    return true;
+}
+
+bool TakeWorksheet(std::string_view arg, ExportOptions &options)
+{
+    if (arg != "--worksheet" && !arg.starts_with("--worksheet="))
+        return false;
+    if (options.worksheet) {
+        options.error = ExportCommand::optionTwice(QStringLiteral("--worksheet"));
+        return true;
+    }
+    const std::string_view value = arg == "--worksheet" ? "write" : arg.substr(12);
+    if (value == "write")
+        options.worksheet = BlankSide::Numerals;
+    else if (value == "read")
+        options.worksheet = BlankSide::Numbers;
+    else
+        options.error = ExportCommand::badWorksheet(Echoed(value));
+    return true;
+}
+
+bool TakeFormat(int argc, char *argv[], int &i, ExportOptions &options)
+{
+    for (const FormatOption &format : kFormats) {
+        QString file;
+        if (!TakeValue(format.name, argc, argv, i, file, options.error))
+            continue;
+        if (options.format)
+            options.error = ExportCommand::oneFormat();
+        options.format = format.format;
+        options.file = file;
+        return true;
+    }
+    return false;
+}
+
+ExportOptions ParseExportOptions(int argc, char *argv[])
+{
+    ExportOptions options;
+    QString language; // chosen before the export runs; taken here so that it is no stray argument
+    for (int i = 1; i < argc && options.error.isEmpty(); ++i) {
+        const std::string_view arg = argv[i];
+        if (TakeValue("--export", argc, argv, i, options.numbers, options.error)
+            || TakeValue("--rows", argc, argv, i, options.rows, options.error) || TakeWorksheet(arg, options)
+            || TakeFormat(argc, argv, i, options) || TakeValue("--lang", argc, argv, i, language, options.error))
+            continue;
+        options.error = ExportCommand::unknownOption(Echoed(arg));
+    }
+    if (!options.error.isEmpty())
+        return options;
+    if (!options.format || options.file.isEmpty())
+        options.error = ExportCommand::oneFormat();
+    else if (options.rows.isNull())
+        options.error = ExportCommand::noRows();
+    return options;
+}
+
+std::vector<const RowSpec *> ChosenRows(const QString &list, QString &error)
+{
+    if (list.trimmed() == u"all")
+        return RowsInWindowOrder();
+    std::vector<const RowSpec *> rows;
+    for (const QString &item : list.split(u',')) {
+        const QString id = item.trimmed();
+        const RowSpec *row = FindRowById(id.toStdString());
+        if (!row) {
+            error = ExportCommand::unknownRow(Echoed(id.toStdString()));
+            return {};
+        }
+        if (std::ranges::find(rows, row) != rows.end()) {
+            error = ExportCommand::rowTwice(Echoed(id.toStdString()));
+            return {};
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The table is drawn by widgets, which need an application object; no
+// window is shown, so it runs on the offscreen platform whatever the display.
+int WriteTable(TableRequest request, const QString &file, ExportFormat format)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char name[] = "xantira";
+    static char *qtArgv[] = {name, nullptr};
+    QApplication application(qtArgc, qtArgv);
+    // The language was chosen before the application object existed: its tr() learns it only now.
+    app::UseLanguage(app::CurrentLanguage());
+    UseWindowFontForApplication();
+    const ExportError error = ExportOutput::save(RangeTable(std::move(request)), file, format);
+    return error ? Fail(error->toStdString(), kFailed) : 0;
+}
+
+bool AsksForExport(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--export" || arg.starts_with("--export="))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int> RunExportCommand(int argc, char *argv[])
+{
+    if (!AsksForExport(argc, argv))
+        return std::nullopt;
+    const ExportOptions options = ParseExportOptions(argc, argv);
+    if (!options.error.isEmpty())
+        return FailWithUsage(options.error.toStdString());
+    QString error;
+    TableRequest request{RangeTable::ParseNumbers(options.numbers, error), {}, options.worksheet};
+    if (error.isEmpty())
+        request.rows = ChosenRows(options.rows, error);
+    if (!error.isEmpty())
+        return Fail(error.toStdString());
+    if (const QString tooLarge = RangeTable::TooLarge(request, *options.format); !tooLarge.isEmpty())
+        return Fail(tooLarge.toStdString());
+    return WriteTable(std::move(request), options.file, *options.format);
+}
+
+} // namespace app

@@ -1,0 +1,523 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/export/range_table.h"
+
+#include "app/widgets/image_strip.h"
+#include "app/widgets/row_drawing.h"
+#include "app/widgets/window_fonts.h"
+#include "app/widgets/window_layout.h"
+#include "numerals/input_rules.h"
+#include "rows/row_readings.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+using rows::RowKind;
+using rows::RowSpec;
+
+namespace {
+
+constexpr int kPadding = 6; // inside every cell, left and right
+constexpr int kRowHeight = app::layout::kRowHeight + 4;
+constexpr int kMinCellWidth = 40;
+constexpr int kWritingWidth = 110; // a blank cell takes a number or a numeral written by hand
+constexpr int kTitleHeight = 30;
+constexpr int kNameLineHeight = 28;
+constexpr int kTopGap = 8;
+constexpr int kFooterHeight = 24;
+constexpr int kSectionGap = 32; // between a worksheet and its answers in one picture
+constexpr int kMinPictureWidth = 480;
+constexpr int kLargestZoomedSide = 16000;
+constexpr qreal kImageRatio = 2; // the twice-size images, sharp on paper and in zoomed pictures
+// A table a little wider than the paper is drawn smaller, down to this
+// share, rather than turned or cut into parts.
+constexpr qreal kSmallestScale = 0.8;
+constexpr std::size_t kNumbersInTitle = 12;
+// More than any document holds, and few enough to keep in memory whatever a list repeats.
+constexpr std::size_t kMostListed = 100000;
+constexpr QColor kGridColour(150, 150, 150);
+constexpr QColor kHeaderGround(236, 240, 248);
+constexpr QColor kFooterColour(96, 96, 96);
+
+QFont TableFont(int pixels, bool bold = false)
+{
+    return PixelFont(WindowBaseFont().family(), pixels, bold);
+}
+
+const QFont &CaptionFont()
+{
+    static const QFont font = TableFont(app::layout::kCaptionPixels, true);
+    return font;
+}
+
+const QFont &NumberFont()
+{
+    static const QFont font = TableFont(16);
+    return font;
+}
+
+const QFont &FooterFont()
+{
+    static const QFont font = TableFont(10);
+    return font;
+}
+
+// A picture row's image as the row shows it: the strip is the size of the
+// value area, placed at the row's offset in a box of that size.
+struct ShownImage {
+    QImage image;
+    QRect shown;   // in the value area
+    QRectF source; // in the image's pixels
+};
+
+std::vector<ShownImage> ShownImages(const RowSpec &row, int n)
+{
+    const QRect area(QPoint(0, 0), RowDrawing::ValueArea(row));
+    const QPoint offset(row.stripOffset.x, row.stripOffset.y);
+    std::vector<ShownImage> shown;
+    pictures::HeldImage holder;
+    for (const pictures::PlacedImage &placed : row.compose(n)) {
+        if (!pictures::LoadGifResource(holder, placed.name, kImageRatio))
+            return {};
+        const QImage image = holder.picture();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect whole(offset + QPoint(placed.x, placed.y), (QSizeF(image.size()) / ratio).toSize());
+        const QRect part = whole & area.translated(offset) & area;
+        if (part.isEmpty())
+            continue;
+        shown.push_back(
+            {image, part, QRectF(QPointF(part.topLeft() - whole.topLeft()) * ratio, QSizeF(part.size()) * ratio)});
+    }
+    return shown;
+}
+
+int PictureInk(const RowSpec &row, int n)
+{
+    int ink = 0;
+    for (const ShownImage &image : ShownImages(row, n))
+        ink = std::max(ink, image.shown.right() + 1);
+    return ink;
+}
+
+// Each image drawn on its own rather than the strip as one picture: a
+// document then holds every image once, however many cells show it.
+void PaintPicture(QPainter &painter, const RowSpec &row, int n, QPoint at)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const ShownImage &image : ShownImages(row, n))
+        painter.drawImage(QRectF(image.shown.translated(at)), image.image, image.source);
+    painter.restore();
+}
+
+// How far right the drawing of a text row reaches, in whole pixels.
+int TextInk(RowDrawing &drawing, QImage &scratch)
+{
+    scratch.fill(Qt::white);
+    {
+        QPainter painter(&scratch);
+        drawing.render(&painter);
+    }
+    const QRect inked = InkedRect(scratch);
+    return inked.isEmpty() ? 0 : inked.right() + 1;
+}
+
+// The widest word of a caption, which the header does not break.
+int WidestWord(const QString &caption, const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (const QString &word : caption.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+int CaptionHeight(const QString &caption, int width)
+{
+    return QFontMetrics(CaptionFont()).boundingRect(QRect(0, 0, width, 1000), kCaptionFlags, caption).height();
+}
+
+bool Consecutive(const std::vector<int> &numbers)
+{
+    return std::ranges::adjacent_find(numbers, [](int a, int b) { return b != a + 1; }) == numbers.end();
+}
+
+} // namespace
+
+struct RangeTable::Column {
+    const RowSpec *row = nullptr;
+    QString caption;
+    std::unique_ptr<RowDrawing> drawing; // text rows; picture rows are drawn image by image
+    int width = 0;                       // padding included
+};
+
+struct RangeTable::Section {
+    QString title;
+    bool numbersShown = true;
+    bool numeralsShown = true;
+    bool forLearner = false; // with a line for the learner's name
+};
+
+struct RangeTable::Page {
+    std::size_t section = 0;
+    std::size_t band = 0;
+    std::size_t first = 0; // of the numbers
+    std::size_t count = 0;
+    qreal scale = 1; // a band wider than the paper is drawn smaller
+};
+
+RangeTable::RangeTable(TableRequest request)
+    : m_request(std::move(request))
+{
+    m_fonts.RegisterMissing(QFontDatabase::families());
+    const QFontMetrics captionMetrics(CaptionFont());
+    const QFontMetrics numberMetrics(NumberFont());
+    const bool blankNumbers = m_request.worksheet == BlankSide::Numbers;
+    const bool blankNumerals = m_request.worksheet == BlankSide::Numerals;
+
+    std::vector<int> distinct = m_request.numbers;
+    std::ranges::sort(distinct);
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+
+    int widestNumber = captionMetrics.horizontalAdvance(tr("Число"));
+    for (int n : distinct)
+        widestNumber = std::max(widestNumber, numberMetrics.horizontalAdvance(QString::number(n)));
+    m_numberWidth = std::max(widestNumber, blankNumbers ? kWritingWidth : 0) + 2 * kPadding;
+
+    QImage scratch;
+    for (const RowSpec *row : m_request.rows) {
+        Column column{row, QString::fromStdString(rows::OutsideCaption(*row)), nullptr, 0};
+        int ink = 0;
+        if (row->kind == RowKind::PaintBox) {
+            for (int n : distinct)
+                ink = std::max(ink, PictureInk(*row, n));
+        } else {
+            column.drawing = std::make_unique<RowDrawing>(*row);
+            column.drawing->preferRegisteredFamilies();
+            column.drawing->resize(column.drawing->sizeHint());
+            scratch = QImage(column.drawing->size(), QImage::Format_RGB32);
+            for (int n : distinct) {
+                column.drawing->setNumber(n);
+                ink = std::max(ink, TextInk(*column.drawing, scratch));
+            }
+        }
+        column.width = std::max({ink, WidestWord(column.caption, captionMetrics), kMinCellWidth,
+                                 blankNumerals ? kWritingWidth : 0})
+                       + 2 * kPadding;
+        m_columns.push_back(std::move(column));
+    }
+}
+
+RangeTable::~RangeTable()
+{
+    m_fonts.RemoveRegistered();
+}
+
+// A number of a list as the input box takes it.
+std::optional<int> RangeTable::ParseNumber(const QString &text, const QString &item, QString &error)
+{
+    const std::u16string raw = text.trimmed().toStdU16String();
+    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
+    if (raw.empty())
+        error = tr("в «%1» не хватает числа").arg(item);
+    else if (verdict.action == numerals::InputAction::OutOfRange)
+        error = tr("«%1»: число должно быть от %2 до %3")
+                    .arg(text.trimmed())
+                    .arg(numerals::kSmallestNumber)
+                    .arg(numerals::kLargestNumber);
+    else if (verdict.action != numerals::InputAction::Draw)
+        error = tr("«%1» не число").arg(text.trimmed());
+    else
+        return verdict.value;
+    return std::nullopt;
+}
+
+std::vector<int> RangeTable::ParseNumbers(const QString &list, QString &error)
+{
+    std::vector<int> numbers;
+    for (const QString &item : list.split(u',')) {
+        const qsizetype dots = item.indexOf(QStringLiteral(".."));
+        const std::optional<int> first = ParseNumber(dots < 0 ? item : item.left(dots), item.trimmed(), error);
+        const std::optional<int> last = dots < 0 ? first : ParseNumber(item.mid(dots + 2), item.trimmed(), error);
+        if (!first || !last)
+            return {};
+        if (*first > *last) {
+            error = tr("в диапазоне «%1» начало больше конца").arg(item.trimmed());
+            return {};
+        }
+        if (numbers.size() + std::size_t(*last - *first) >= kMostListed) {
+            error = tr("в списке больше %1 чисел").arg(kMostListed);
+            return {};
+        }
+        for (int n = *first; n <= *last; ++n)
+            numbers.push_back(n);
+    }
+    return numbers;
+}
+
+qsizetype RangeTable::CellLimit(ExportFormat format)
+{
+    return format == ExportFormat::Pdf ? 50000 : 1000;
+}
+
+QString RangeTable::TooLarge(const TableRequest &request, ExportFormat format)
+{
+    const auto numbers = qsizetype(request.numbers.size());
+    const auto rows = qsizetype(request.rows.size());
+    if (numbers * rows <= CellLimit(format))
+        return {};
+    return tr("таблица из %1 чисел и %2 систем — это %3 клеток, а в %4 помещается не больше %5")
+        .arg(numbers)
+        .arg(rows)
+        .arg(numbers * rows)
+        .arg(FormatName(format))
+        .arg(CellLimit(format));
+}
+
+QString RangeTable::title() const
+{
+    const std::vector<int> &numbers = m_request.numbers;
+    if (numbers.size() == 1)
+        return tr("Число %1").arg(numbers.front());
+    if (Consecutive(numbers))
+        return tr("Числа от %1 до %2").arg(numbers.front()).arg(numbers.back());
+    QStringList listed;
+    for (std::size_t i = 0; i < std::min(numbers.size(), kNumbersInTitle); ++i)
+        listed.append(QString::number(numbers[i]));
+    if (numbers.size() > kNumbersInTitle)
+        listed.append(QStringLiteral("…"));
+    return tr("Числа %1").arg(listed.join(QStringLiteral(", ")));
+}
+
+std::vector<RangeTable::Section> RangeTable::sections() const
+{
+    if (!m_request.worksheet)
+        return {{title(), true, true, false}};
+    const Section answers{tr("Ответы"), true, true, false};
+    if (*m_request.worksheet == BlankSide::Numerals)
+        return {{tr("Запишите каждое число цифрами этих систем"), true, false, true}, answers};
+    return {{tr("Прочитайте числа и запишите каждое обычными цифрами"), false, true, true}, answers};
+}
+
+std::vector<std::vector<int>> RangeTable::bands(qreal pageWidth) const
+{
+    std::vector<std::vector<int>> made(1);
+    int width = m_numberWidth;
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        const int columnWidth = m_columns[std::size_t(i)].width;
+        if (!made.back().empty() && width + columnWidth > pageWidth) {
+            made.emplace_back();
+            width = m_numberWidth;
+        }
+        made.back().push_back(i);
+        width += columnWidth;
+    }
+    return made;
+}
+
+int RangeTable::tableWidth(const std::vector<int> &band) const
+{
+    int width = m_numberWidth;
+    for (int i : band)
+        width += m_columns[std::size_t(i)].width;
+    return width;
+}
+
+int RangeTable::headerHeight(const std::vector<int> &band) const
+{
+    int height = CaptionHeight(tr("Число"), m_numberWidth - 2 * kPadding);
+    for (int i : band) {
+        const Column &column = m_columns[std::size_t(i)];
+        height = std::max(height, CaptionHeight(column.caption, column.width - 2 * kPadding));
+    }
+    return height + 2 * kPadding;
+}
+
+int RangeTable::topHeight(const Section &section) const
+{
+    return kTitleHeight + (section.forLearner ? kNameLineHeight : 0) + kTopGap;
+}
+
+std::vector<RangeTable::Page> RangeTable::pages(QSizeF pageArea) const
+{
+    const std::vector<Section> sectionList = sections();
+    const std::vector<std::vector<int>> bandList = bands(pageArea.width() / kSmallestScale);
+    const std::size_t numbers = m_request.numbers.size();
+    std::vector<Page> made;
+    for (std::size_t s = 0; s < sectionList.size(); ++s) {
+        for (std::size_t b = 0; b < bandList.size(); ++b) {
+            const qreal scale = std::min(1.0, pageArea.width() / tableWidth(bandList[b]));
+            const qreal rowSpace
+                = pageArea.height() / scale - topHeight(sectionList[s]) - headerHeight(bandList[b]) - kFooterHeight;
+            const std::size_t perPage = std::max<std::size_t>(1, std::size_t(rowSpace / kRowHeight));
+            for (std::size_t first = 0; first < numbers; first += perPage)
+                made.push_back({s, b, first, std::min(perPage, numbers - first), scale});
+        }
+    }
+    return made;
+}
+
+QPageLayout RangeTable::preferredPageLayout() const
+{
+    const QPageLayout portrait = LocalePageLayout(QPageLayout::Portrait);
+    const qreal portraitWidth = portrait.paintRect(QPageLayout::Inch).width() * kPixelsPerInch;
+    std::vector<int> all(m_columns.size());
+    std::iota(all.begin(), all.end(), 0);
+    return tableWidth(all) <= portraitWidth / kSmallestScale ? portrait : LocalePageLayout(QPageLayout::Landscape);
+}
+
+void RangeTable::paintPages(QPagedPaintDevice &device, QPainter &painter) const
+{
+    const QSizeF area = PageArea(device);
+    const std::vector<Page> pageList = pages(area);
+    const std::vector<Section> sectionList = sections();
+    const std::vector<std::vector<int>> bandList = bands(area.width() / kSmallestScale);
+    for (std::size_t i = 0; i < pageList.size(); ++i) {
+        const Page &page = pageList[i];
+        if (i > 0)
+            device.newPage();
+        painter.save();
+        DrawInPixels(painter, device);
+        painter.scale(page.scale, page.scale);
+        const QSizeF scaledArea = area / page.scale;
+        const Section &section = sectionList[page.section];
+        const std::vector<int> &band = bandList[page.band];
+        const QString part
+            = bandList.size() > 1 ? tr("часть %1 из %2").arg(page.band + 1).arg(bandList.size()) : QString();
+        int y = paintTop(painter, section, int(scaledArea.width()), part);
+        y = paintHeader(painter, band, y);
+        for (std::size_t k = page.first; k < page.first + page.count; ++k, y += kRowHeight)
+            paintRow(painter, section, band, m_request.numbers[k], y, TextDrawing::Glyphs);
+        paintFooter(painter, scaledArea, int(i) + 1, int(pageList.size()));
+        painter.restore();
+    }
+}
+
+QSize RangeTable::pictureSize() const
+{
+    const std::vector<int> band = bands(std::numeric_limits<qreal>::infinity()).front();
+    int height = 0;
+    for (const Section &section : sections())
+        height += topHeight(section) + headerHeight(band) + int(m_request.numbers.size()) * kRowHeight + kSectionGap;
+    return {std::max(tableWidth(band), kMinPictureWidth) + 2 * kPictureMargin,
+            height - kSectionGap + 2 * kPictureMargin};
+}
+
+qreal RangeTable::pictureRatio() const
+{
+    const QSize size = pictureSize();
+    return std::max(size.width(), size.height()) * kImageRatio <= kLargestZoomedSide ? kImageRatio : 1;
+}
+
+void RangeTable::paintPicture(QPainter &painter, TextDrawing text) const
+{
+    const std::vector<int> band = bands(std::numeric_limits<qreal>::infinity()).front();
+    const int width = pictureSize().width() - 2 * kPictureMargin;
+    painter.fillRect(QRect(QPoint(0, 0), pictureSize()), Qt::white);
+    int y = kPictureMargin;
+    for (const Section &section : sections()) {
+        painter.save();
+        painter.translate(kPictureMargin, y);
+        int rowY = paintTop(painter, section, width, {});
+        rowY = paintHeader(painter, band, rowY);
+        for (int n : m_request.numbers) {
+            paintRow(painter, section, band, n, rowY, text);
+            rowY += kRowHeight;
+        }
+        painter.restore();
+        y += rowY + kSectionGap;
+    }
+}
+
+int RangeTable::paintTop(QPainter &painter, const Section &section, int width, const QString &part) const
+{
+    painter.setPen(Qt::black);
+    painter.setFont(TitleFont());
+    const QString title = part.isEmpty() ? section.title : tr("%1 (%2)").arg(section.title, part);
+    painter.drawText(QRect(0, 0, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+    int y = kTitleHeight;
+    if (section.forLearner) {
+        painter.setFont(NumberFont());
+        painter.drawText(QRect(0, y, width, kNameLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         tr("Имя: ______________________    Дата: ____________"));
+        y += kNameLineHeight;
+    }
+    return y + kTopGap;
+}
+
+int RangeTable::paintHeader(QPainter &painter, const std::vector<int> &band, int y) const
+{
+    const int height = headerHeight(band);
+    painter.fillRect(QRect(0, y, tableWidth(band), height), kHeaderGround);
+    painter.setFont(CaptionFont());
+    painter.setPen(app::layout::kCaptionColour);
+    const auto caption = [&](int x, int width, const QString &text) {
+        painter.drawText(QRect(x + kPadding, y, width - 2 * kPadding, height), kCaptionFlags, text);
+        painter.save();
+        painter.setPen(kGridColour);
+        painter.drawRect(QRect(x, y, width, height));
+        painter.restore();
+    };
+    caption(0, m_numberWidth, tr("Число"));
+    int x = m_numberWidth;
+    for (int i : band) {
+        const Column &column = m_columns[std::size_t(i)];
+        caption(x, column.width, column.caption);
+        x += column.width;
+    }
+    return y + height;
+}
+
+void RangeTable::paintRow(QPainter &painter, const Section &section, const std::vector<int> &band, int n, int y,
+                          TextDrawing text) const
+{
+    painter.setPen(Qt::black);
+    painter.setFont(NumberFont());
+    if (section.numbersShown)
+        painter.drawText(QRect(kPadding, y, m_numberWidth - 2 * kPadding, kRowHeight), Qt::AlignCenter,
+                         QString::number(n));
+    int x = m_numberWidth;
+    const int drawingTop = y + (kRowHeight - app::layout::kRowHeight) / 2;
+    for (int i : band) {
+        const Column &column = m_columns[std::size_t(i)];
+        if (section.numeralsShown)
+            paintCell(painter, column, n, QPoint(x + kPadding, drawingTop), text);
+        x += column.width;
+    }
+    painter.setPen(kGridColour);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, y, m_numberWidth, kRowHeight));
+    x = m_numberWidth;
+    for (int i : band) {
+        const int width = m_columns[std::size_t(i)].width;
+        painter.drawRect(QRect(x, y, width, kRowHeight));
+        x += width;
+    }
+}
+
+void RangeTable::paintCell(QPainter &painter, const Column &column, int n, QPoint at, TextDrawing text) const
+{
+    if (!column.drawing) {
+        PaintPicture(painter, *column.row, n, at);
+        return;
+    }
+    column.drawing->setNumber(n);
+    const QRect area(0, 0, column.width - 2 * kPadding, column.drawing->height());
+    RenderWidget(*column.drawing, painter, at, area, text);
+}
+
+void RangeTable::paintFooter(QPainter &painter, QSizeF area, int page, int pageCount) const
+{
+    const QRectF line(0, area.height() - kFooterHeight, area.width(), kFooterHeight);
+    painter.setFont(FooterFont());
+    painter.setPen(kFooterColour);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, tr("Ксантира других культур"));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, tr("Страница %1 из %2").arg(page).arg(pageCount));
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A table of numbers for paper and slides: the numbers down, the chosen
+// systems across, each cell drawn as its row draws it in the window, the
+// captions and numbers as text. On paper the pages repeat the title and the
+// captions, and systems too many for the width go on to pages of their own.
+// A worksheet leaves one side blank for the learner and ends with the answers.
+#pragma once
+
+#include "app/export/export_output.h"
+#include "resources/numeral_fonts.h"
+#include "rows/row_table.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RowDrawing;
+
+// The side of a worksheet the learner fills in: the numerals of the numbers
+// given, or the numbers of the numerals given.
+enum class BlankSide { Numerals, Numbers };
+
+struct TableRequest {
+    std::vector<int> numbers;                // down, in the order given, each from 0 to 79999
+    std::vector<const rows::RowSpec *> rows; // across, in the order given
+    std::optional<BlankSide> worksheet;      // a worksheet and its answers instead of a table
+};
+
+class RangeTable final : public ExportDocument
+{
+    Q_DECLARE_TR_FUNCTIONS(RangeTable)
+
+public:
+    // Measures every cell: the application object must exist.
+    explicit RangeTable(TableRequest request);
+    ~RangeTable() override;
+    RangeTable(const RangeTable &) = delete;
+    RangeTable &operator=(const RangeTable &) = delete;
+
+    // The numbers of "FROM..TO", of a number, or of a list of either
+    // separated by commas, each read as the input box reads it; nothing, and
+    // the reason in error, when the text is wrong.
+    static std::vector<int> ParseNumbers(const QString &list, QString &error);
+
+    // The most cells, numbers times systems, that a document of the format
+    // holds: a picture holds far fewer than pages.
+    static qsizetype CellLimit(ExportFormat format);
+    // Why the table asked for is too large for the format; empty when it fits.
+    static QString TooLarge(const TableRequest &request, ExportFormat format);
+
+    QPageLayout preferredPageLayout() const override;
+    void paintPages(QPagedPaintDevice &device, QPainter &painter) const override;
+    QSize pictureSize() const override;
+    qreal pictureRatio() const override;
+    void paintPicture(QPainter &painter, TextDrawing text) const override;
+
+    // The pages on paper whose paintable area is that many logical pixels.
+
+private:
+    static std::optional<int> ParseNumber(const QString &text, const QString &item, QString &error);
+
+    struct Column;
+    struct Section;
+    struct Page;
+
+    std::vector<Section> sections() const;
+    std::vector<std::vector<int>> bands(qreal pageWidth) const;
+    std::vector<Page> pages(QSizeF pageArea) const;
+    int tableWidth(const std::vector<int> &band) const;
+    int headerHeight(const std::vector<int> &band) const;
+    int topHeight(const Section &section) const;
+    QString title() const;
+
+    int paintTop(QPainter &painter, const Section &section, int width, const QString &part) const;
+    int paintHeader(QPainter &painter, const std::vector<int> &band, int y) const;
+    void paintRow(QPainter &painter, const Section &section, const std::vector<int> &band, int n, int y,
+                  TextDrawing text) const;
+    void paintCell(QPainter &painter, const Column &column, int n, QPoint at, TextDrawing text) const;
+    void paintFooter(QPainter &painter, QSizeF area, int page, int pageCount) const;
+
+    // The numeral families registered by name while the table lives, so that
+    // a PDF embeds them; the window's own registration serves when it is there.
+    resources::NumeralFonts m_fonts;
+    TableRequest m_request;
+    std::vector<Column> m_columns;
+    int m_numberWidth = 0;
+};

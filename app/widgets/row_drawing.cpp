@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/widgets/row_drawing.h"
+
+#include "app/widgets/glyph_panel.h"
+#include "app/widgets/image_strip.h"
+#include "app/widgets/window_fonts.h"
+#include "app/widgets/window_layout.h"
+#include "resources/numeral_fonts.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <span>
+#include <string>
+
+using rows::Column;
+using rows::RowKind;
+using rows::RowSpec;
+using namespace app::layout;
+
+namespace {
+
+// The row's numeral family as the sheets give it: the program's own data for
+// its own families, so that the signs are the same whatever the system has.
+QFont RowFont(const RowSpec &row, qreal scale)
+{
+    const QString family = QString::fromLatin1(row.font.family);
+    const bool ownFamily = resources::IsEmbeddedFamily(family);
+    QFont font = PixelFont(ownFamily ? family : SystemFamily(family), qRound(row.font.height * scale), row.font.bold);
+    if (ownFamily)
+        font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace
+
+QRect InkedRect(const QImage &drawing)
+{
+    const QImage image = drawing.convertToFormat(QImage::Format_RGB32);
+    const auto inkedPixel = [ground = kRowColour.rgb()](QRgb pixel) { return pixel != ground; };
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span line(reinterpret_cast<const QRgb *>(image.constScanLine(y)), std::size_t(image.width()));
+        const auto first = std::ranges::find_if(line, inkedPixel);
+        if (first == line.end())
+            continue;
+        const auto last = std::ranges::find_if(line | std::views::reverse, inkedPixel).base() - 1;
+        inked |= QRect(QPoint(int(first - line.begin()), y), QPoint(int(last - line.begin()), y));
+    }
+    return inked;
+}
+
+RowDrawing::RowDrawing(const RowSpec &row, qreal scale, QWidget *parent)
+    : QWidget(parent)
+    , m_row(row)
+    , m_scale(scale)
+{
+    FillWith(this, kRowColour);
+    buildControl();
+    setNumber(0);
+}
+
+QSize RowDrawing::ValueArea(const RowSpec &row)
+{
+    switch (row.place.column) {
+    case Column::FullWidth:
+        return {kFullRowWidth - kFullRowCaptionWidth, kRowHeight};
+    case Column::Left:
+        return {kLeftColumnWidth - kCaptionWidth, kRowHeight};
+    case Column::Right:
+        return {kRightColumnWidth - kCaptionWidth, kRowHeight};
+    }
+    Q_UNREACHABLE();
+}
+
+QSize RowDrawing::sizeHint() const
+{
+    return (QSizeF(ValueArea(m_row)) * m_scale).toSize();
+}
+
+void RowDrawing::buildControl()
+{
+    switch (m_row.kind) {
+    case RowKind::Panel: {
+        auto *panel = new GlyphPanel(this);
+        panel->setFont(RowFont(m_row, m_scale));
+        panel->setFromProgramData(resources::IsEmbeddedFamily(QString::fromLatin1(m_row.font.family)));
+        m_control = panel;
+        break;
+    }
+    case RowKind::RomanLabel: {
+        auto *label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(WindowFont(*this, qRound(m_row.font.height * m_scale), m_row.font.bold));
+        InkWith(label, kNumeralColour);
+        m_control = label;
+        break;
+    }
+    case RowKind::PaintBox:
+        m_control = new QLabel(this);
+        break;
+    }
+    m_control->setGeometry(QRect(QPoint(0, 0), sizeHint()));
+}
+
+void RowDrawing::setNumber(int n)
+{
+    if (n == m_number)
+        return;
+    m_number = n;
+    const std::u16string decimal = QString::number(n).toStdU16String();
+    switch (m_row.kind) {
+    case RowKind::Panel:
+        static_cast<GlyphPanel *>(m_control)->setGlyphText(m_row.convert(numerals::BoxText(decimal)));
+        break;
+    case RowKind::RomanLabel:
+        static_cast<QLabel *>(m_control)->setText(QString::fromStdU16String(m_row.convert(numerals::BoxText(decimal))));
+        break;
+    case RowKind::PaintBox:
+        drawPicture();
+        break;
+    }
+}
+
+void RowDrawing::preferRegisteredFamilies()
+{
+    if (m_row.kind == RowKind::Panel)
+        static_cast<GlyphPanel *>(m_control)->setFromProgramData(false);
+}
+
+// Drawn as the window draws the strip, from the twice-size images when the
+// row is shown larger or on a dense screen.
+void RowDrawing::drawPicture()
+{
+    const qreal ratio = devicePixelRatioF() * m_scale > 1 ? 2 : 1;
+    pictures::HeldImage holder;
+    std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), m_row.compose(m_number), holder, ratio);
+    auto *label = static_cast<QLabel *>(m_control);
+    if (!strip) {
+        label->clear();
+        return;
+    }
+    // The strip's offset in its box, as the paint box places it.
+    QImage placed(strip->size(), QImage::Format_RGB32);
+    placed.fill(kRowColour);
+    placed.setDevicePixelRatio(strip->devicePixelRatio());
+    {
+        QPainter painter(&placed);
+        painter.drawImage(QPointF(m_row.stripOffset.x, m_row.stripOffset.y), *strip);
+    }
+    QPixmap pixmap = QPixmap::fromImage(placed);
+    pixmap.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
+    label->setPixmap(pixmap);
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One row drawn for a number away from the sheets, as the sheets draw it:
+// a text row in its numeral font, the Roman numerals in the window's family,
+// a picture row from the same images. The guide, the practice and the export
+// show rows through it, larger where a learner is to study the signs.
+#pragma once
+
+#include "rows/row_table.h"
+
+#include <QWidget>
+
+class QImage;
+
+// The pixels of a drawing of rows that are not their white ground: what it
+// has inked. Empty when it inked nothing.
+QRect InkedRect(const QImage &drawing);
+
+class RowDrawing : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // scale enlarges everything the row draws: fonts, images and the area.
+    explicit RowDrawing(const rows::RowSpec &row, qreal scale = 1, QWidget *parent = nullptr);
+
+    const rows::RowSpec &row() const { return m_row; }
+    int number() const { return m_number; }
+
+    // Draws the row for n, from 0 to 79999.
+    void setNumber(int n);
+
+    // Text rows in the program's numeral families take their outlines from
+    // those families as registered by name, where they are: the same
+    // outlines, but a PDF then embeds the font instead of drawing every sign
+    // as a path.
+    void preferRegisteredFamilies();
+
+    // The row's value area in the window, times the scale.
+    QSize sizeHint() const override;
+
+    // The value area of a row in the window, in logical pixels.
+    static QSize ValueArea(const rows::RowSpec &row);
+
+private:
+    void buildControl();
+    void drawPicture();
+
+    const rows::RowSpec &m_row;
+    qreal m_scale;
+    int m_number = -1;
+    QWidget *m_control = nullptr;
+};

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bottom bar: the label "Число", the input box ze1 with its spin button,
+// the message line l3 and the hidden image holder zI2.
+#pragma once
+
+#include "app/widgets/image_strip.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWheelEvent;
+class SpinButton;
+
+// The longest text the box takes. Qt lays out the whole text again at every
+// blink of the cursor: at this length a paste takes some 30 ms and the
+// blinking about a hundredth of a CPU; at a megabyte, half a second and a third.
+inline constexpr int kInputLengthLimit = 32767;
+
+class InputBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InputBar(QWidget *parent = nullptr);
+    ~InputBar() override;
+
+    QLineEdit *input() const { return m_input; }
+    SpinButton *spinButton() const { return m_spinButton; }
+    // The buttons that open the guide to the systems and the practice.
+    QPushButton *guideButton() const { return m_guideButton; }
+    QPushButton *practiceButton() const { return m_practiceButton; }
+
+    QString text() const;
+    // Writing the text the box already holds changes nothing and fires no event.
+    void writeText(const QString &text);
+    void setMessage(const QString &text);
+    // A line beside the message line for what keeps rows from being drawn.
+    void showNotice(const QString &text);
+    // Shown for a few seconds beside the message line: how a numeral was read.
+    void showReadResult(const QString &text);
+
+    // The hidden holder that every numeral image passes through on its way into a strip.
+    pictures::ImageHolder &imageHolder();
+
+signals:
+    // Up or Down in the box, or a notch of the wheel over the box or the spin
+    // button: one step, as a click on a half of the spin button.
+    void stepUp();
+    void stepDown();
+    // Page Up or Page Down in the box.
+    void pageUp();
+    void pageDown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPushButton *addButton(const QString &text, const char *name, const QRect &geometry);
+    bool stepByKey(const QKeyEvent &key);
+    void stepByWheel(const QWheelEvent &wheel);
+
+    class LabelHolder;
+
+    QLineEdit *m_input = nullptr;
+    SpinButton *m_spinButton = nullptr;
+    QLabel *m_message = nullptr;
+    QLabel *m_notice = nullptr;
+    QLabel *m_readResult = nullptr;
+    QTimer *m_readResultTimer = nullptr;
+    QPushButton *m_guideButton = nullptr;
+    QPushButton *m_practiceButton = nullptr;
+    QLabel *m_holderLabel = nullptr;
+    std::unique_ptr<LabelHolder> m_holder;
+    int m_wheelTurn = 0; // eighths of a degree turned since the last whole notch
+};

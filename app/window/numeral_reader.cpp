@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/numeral_reader.h"
+
+#include "app/window/input_bar.h"
+#include "app/window/row_clipboard.h"
+#include "numerals/read_back.h"
+#include "rows/system_captions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+void NumeralReader::read(const QString &text, std::string_view preferredRow) const
+{
+    const std::u16string_view characters(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
+    const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(characters, preferredRow);
+    if (!read) {
+        m_bar.showReadResult(tr("Не удалось прочитать число"));
+        return;
+    }
+    QStringList names;
+    for (const numerals::SystemReading &reading : read->readings) {
+        if (reading.value == read->value)
+            names.append(QString::fromStdString(rows::SystemCaption(*reading.system)));
+    }
+    m_bar.showReadResult(tr("Прочитано: %1").arg(names.join(QStringLiteral(", "))));
+    m_bar.writeText(QString::number(read->value));
+}
+
+void NumeralReader::readFrom(const QMimeData &data) const
+{
+    const QByteArray row = data.data(QString::fromLatin1(kRowMimeType));
+    read(data.text(), std::string_view(row.constData(), std::size_t(row.size())));
+}
+
+void NumeralReader::readClipboard() const
+{
+    if (const QMimeData *data = QGuiApplication::clipboard()->mimeData())
+        readFrom(*data);
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of a row: the row's strip is one object, with
+// its caption outside the window as the name (spelled in Cyrillic, without
+// a trailing blank), and its reading with the decimal number as its text and
+// description, taken from what the row shows when they are asked for. The
+// caption and the value control inside the strip are not objects of their own.
+#pragma once
+
+#include "rows/row_table.h"
+
+class QWidget;
+class ShownReadings;
+
+// valueControl is the row's value control; its strip, which holds it and the
+// caption, becomes the row's accessible object.
+void MakeRowAccessible(QWidget *valueControl, const rows::RowSpec &row, const ShownReadings &readings);
