@@ -6,6 +6,7 @@
 #include "app/export/sheet_export.h"
 #include "app/guide/guide_window.h"
 #include "app/practice/practice_window.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/input_bar.h"
@@ -38,12 +39,6 @@ using namespace app::layout;
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
-
-// The characters of a text of the box, without a copy; valid while text lives.
-std::u16string_view View(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
-}
 
 } // namespace
 
@@ -159,10 +154,8 @@ QList<QAction *> Tquelt::addExportActions()
     QAction *saveAs = addWindowAction(tr("Сохранить как…"), "saveAs", QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, [this] { SheetsDocument::saveAs(this, *m_sheets, m_inputBar->text()); });
     QAction *table = addWindowAction(tr("Таблица чисел…"), "exportTable", QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(table, &QAction::triggered, this, [this] {
-        const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(View(m_inputBar->text())));
-        ExportDialog(verdict.action == InputAction::Draw ? verdict.value : 0, this).exec();
-    });
+    connect(table, &QAction::triggered, this,
+            [this] { ExportDialog(numerals::DrawnNumber(View(m_inputBar->text())).value_or(0), this).exec(); });
     return {print, saveAs, table};
 }
 

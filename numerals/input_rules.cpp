@@ -35,6 +35,14 @@ InputVerdict CheckTextInput(const BoxText &box)
     return RangeVerdict(box.conversion.value);
 }
 
+std::optional<int> DrawnNumber(std::u16string_view text)
+{
+    const InputVerdict verdict = CheckTextInput(BoxText(text));
+    if (verdict.action != InputAction::Draw)
+        return std::nullopt;
+    return verdict.value;
+}
+
 std::int32_t SteppedValue(std::u16string_view text, int step)
 {
     // Two's-complement wrap-around, done unsigned so that it is defined.

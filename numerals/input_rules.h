@@ -7,6 +7,7 @@
 #include "numerals/primitives.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ InputVerdict CheckPictureInput(std::u16string_view text);
 // a text that does not convert replaced by "0". It takes the box's text as
 // read once for the converters.
 InputVerdict CheckTextInput(const BoxText &box);
+
+// The number the text rows are drawn for while the box holds text, or
+// nothing while it holds none that they draw (empty, out of range, or about
+// to be replaced by "0").
+std::optional<int> DrawnNumber(std::u16string_view text);
 
 // The number that a step of the spin button writes into the box: the box's
 // value plus step in 32-bit two's-complement arithmetic, clamped only at the

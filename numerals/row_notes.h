@@ -45,6 +45,10 @@ enum class SystemKind {
     Invented,     // numerals of invented worlds
 };
 
+// The kinds in the order the guide and the practice list them.
+inline constexpr SystemKind kSystemKinds[]
+    = {SystemKind::Historical, SystemKind::LivingDigits, SystemKind::Code, SystemKind::Invented};
+
 struct RowNote {
     const char *id = "";
     const char *name = ""; // Russian UTF-8 (translated by NameOf and its kin), the system's full name

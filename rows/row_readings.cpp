@@ -106,6 +106,12 @@ std::string CyrillicCaption(std::string_view caption)
     return spoken;
 }
 
+const numerals::RowNote &NoteOf(const RowSpec &row)
+{
+    // Every row has its note (numerals/row_notes.cpp).
+    return *numerals::FindRowNote(row.id);
+}
+
 std::string WindowCaption(const RowSpec &row)
 {
     return numerals::FromTable("RowCaption", row.caption);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "numerals/readings.h"
+#include "numerals/row_notes.h"
 #include "rows/row_table.h"
 
 #include <string>
@@ -37,6 +38,9 @@ std::string CopyAllText(std::u16string_view raw, int n);
 // look-alikes inside a Russian word are spelled in Cyrillic ("Aрабский");
 // Latin words ("цифры Gorwelion") stay as they are.
 std::string CyrillicCaption(std::string_view caption);
+
+// The row's system described: its kind, names, history and source.
+const numerals::RowNote &NoteOf(const RowSpec &row);
 
 // The row's caption as the window shows it, in the language in use.
 std::string WindowCaption(const RowSpec &row);

@@ -377,10 +377,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Nothing found. Try part of a name: “rom”, “maya”.</translation>
     </message>
     <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Описание системы</source>
         <translation>About the system</translation>
     </message>
@@ -592,10 +588,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Успехи</source>
         <translation>Progress</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Что упражнять</source>
@@ -1897,6 +1889,13 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Упражняться в этой системе</source>
         <translation>Practise this system</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

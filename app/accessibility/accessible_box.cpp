@@ -25,9 +25,8 @@ OwnInterfaces<NothingToKnow> &SpinBoxes()
 // The number the rows are drawn for, or nothing while the text gives none.
 QVariant BoxValue(const QLineEdit &box)
 {
-    const std::u16string text = box.text().toStdU16String();
-    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(text));
-    return verdict.action == numerals::InputAction::Draw ? QVariant(verdict.value) : QVariant();
+    const std::optional<int> number = numerals::DrawnNumber(box.text().toStdU16String());
+    return number ? QVariant(*number) : QVariant();
 }
 
 class BoxAccessible final : public QAccessibleWidget,

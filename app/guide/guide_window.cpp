@@ -2,7 +2,10 @@
 #include "app/guide/guide_window.h"
 
 #include "app/language/language_choice.h"
+#include "app/widgets/label_text.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/row_drawing.h"
+#include "app/widgets/window_behaviour.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/row_clipboard.h"
@@ -86,23 +89,11 @@ constexpr int kReadingPixels = 20;
 const QColor kQuietColour(90, 90, 90);
 const QColor kFrameColour(200, 200, 200);
 
-const numerals::RowNote &NoteOf(const RowSpec &row)
-{
-    const numerals::RowNote *note = numerals::FindRowNote(row.id);
-    Q_ASSERT(note);
-    return *note;
-}
-
 const RowSpec *RowOf(const QListWidgetItem *item)
 {
     if (!item || !item->data(kRowRole).isValid())
         return nullptr;
     return &rows::Rows()[std::size_t(item->data(kRowRole).toInt())];
-}
-
-QString Caption(const RowSpec &row)
-{
-    return QString::fromStdString(rows::OutsideCaption(row));
 }
 
 // The width of what a drawing has inked, from its left edge: the rows draw
@@ -210,15 +201,6 @@ int StepOf(int key)
     }
 }
 
-// Right-to-left signs stand in a left-to-right line, as in the tooltips,
-// so that a line taken apart sign by sign reads in its order.
-void SetLeftToRight(QLabel *label, const QString &text)
-{
-    label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<p dir=\"ltr\" style=\"white-space:pre-wrap; margin:0\">") + text.toHtmlEscaped()
-                   + QStringLiteral("</p>"));
-}
-
 } // namespace
 
 GuideWindow::GuideWindow(const ShownReadings &readings, const RowClipboard &clipboard, QLineEdit &box, QWidget *parent)
@@ -274,10 +256,7 @@ GuideWindow::GuideWindow(const ShownReadings &readings, const RowClipboard &clip
     layout->addLayout(columns, 1);
     layout->addWidget(new LanguageChoice(this));
 
-    auto *close = new QAction(tr("Закрыть"), this);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    CloseOnEscape(*this);
 
     connect(&m_box, &QLineEdit::textChanged, this, &GuideWindow::followBox);
     followBox();
@@ -406,8 +385,8 @@ void GuideWindow::fillList()
     for (const RowSpec &row : rows::Rows())
         rows.push_back(&row);
     std::ranges::sort(rows, [&](const RowSpec *a, const RowSpec *b) {
-        const int kindOrder = int(NoteOf(*a).kind) - int(NoteOf(*b).kind);
-        return kindOrder != 0 ? kindOrder < 0 : collator.compare(Caption(*a), Caption(*b)) < 0;
+        const int kindOrder = int(rows::NoteOf(*a).kind) - int(rows::NoteOf(*b).kind);
+        return kindOrder != 0 ? kindOrder < 0 : collator.compare(CaptionOf(*a), CaptionOf(*b)) < 0;
     });
     for (const KindTexts &kind : kKinds) {
         auto *group = new QListWidgetItem(tr(kind.group), m_list);
@@ -417,15 +396,15 @@ void GuideWindow::fillList()
         group->setFont(font);
         group->setForeground(kCaptionColour);
         for (const RowSpec *row : rows) {
-            if (NoteOf(*row).kind != kind.kind)
+            if (rows::NoteOf(*row).kind != kind.kind)
                 continue;
-            const QString name = QString::fromStdString(numerals::NameOf(NoteOf(*row)));
-            auto *item = new QListWidgetItem(Caption(*row), m_list);
+            const QString name = QString::fromStdString(numerals::NameOf(rows::NoteOf(*row)));
+            auto *item = new QListWidgetItem(CaptionOf(*row), m_list);
             item->setData(kRowRole, int(row - rows::Rows().data()));
             // The name below the caption where it says more.
-            if (name != Caption(*row)) {
+            if (name != CaptionOf(*row)) {
                 item->setData(kNameRole, name);
-                item->setData(Qt::AccessibleTextRole, Caption(*row) + QStringLiteral(" — ") + name);
+                item->setData(Qt::AccessibleTextRole, CaptionOf(*row) + QStringLiteral(" — ") + name);
             }
         }
     }
@@ -503,9 +482,7 @@ void GuideWindow::open(const RowSpec *row)
         }
     }
     showNumber();
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 void GuideWindow::showSystem(const RowSpec &row)
@@ -513,12 +490,13 @@ void GuideWindow::showSystem(const RowSpec &row)
     if (m_row == &row)
         return;
     m_row = &row;
-    const numerals::RowNote &note = NoteOf(row);
-    SetLeftToRight(m_title, QString::fromStdString(numerals::NameOf(note)));
-    m_where->setText(
-        tr("%1 · строка «%2» на листе «Ксантира %3»").arg(tr(TextsOf(note.kind).one), Caption(row)).arg(row.place.tab));
-    SetLeftToRight(m_about, QString::fromStdString(numerals::AboutOf(note)));
-    SetLeftToRight(m_source, tr("Источник: %1").arg(QString::fromStdString(numerals::SourceOf(note))));
+    const numerals::RowNote &note = rows::NoteOf(row);
+    SetLeftToRight(*m_title, QString::fromStdString(numerals::NameOf(note)));
+    m_where->setText(tr("%1 · строка «%2» на листе «Ксантира %3»")
+                         .arg(tr(TextsOf(note.kind).one), CaptionOf(row))
+                         .arg(row.place.tab));
+    SetLeftToRight(*m_about, QString::fromStdString(numerals::AboutOf(note)));
+    SetLeftToRight(*m_source, tr("Источник: %1").arg(QString::fromStdString(numerals::SourceOf(note))));
 
     delete m_drawingArea->takeWidget();
     auto *ground = new QWidget;
@@ -606,11 +584,10 @@ void GuideWindow::placeSigns()
 // number they draw.
 void GuideWindow::followBox()
 {
-    const std::u16string raw = m_box.text().toStdU16String();
-    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
-    m_boxDrawable = verdict.action == numerals::InputAction::Draw;
+    const std::optional<int> number = numerals::DrawnNumber(View(m_box.text()));
+    m_boxDrawable = number.has_value();
     if (m_boxDrawable)
-        m_boxValue = verdict.value;
+        m_boxValue = *number;
     // A closed guide is brought up to date when it is opened again.
     if (isVisible())
         showNumber();
@@ -644,8 +621,8 @@ void GuideWindow::showNumber()
     m_drawing->setNumber(n);
     FitToInk(*m_drawing);
     const QString reading = m_readings.reading(row);
-    SetLeftToRight(m_reading, reading);
-    m_drawing->setAccessibleName(tr("Строка «%1» для числа %2").arg(Caption(row)).arg(n));
+    SetLeftToRight(*m_reading, reading);
+    m_drawing->setAccessibleName(tr("Строка «%1» для числа %2").arg(CaptionOf(row)).arg(n));
     m_drawing->setAccessibleDescription(reading);
 
     const QString standard = m_readings.standardForm(row);
@@ -653,8 +630,8 @@ void GuideWindow::showNumber()
     m_copyStandard->setEnabled(!standard.isEmpty());
     m_standard->setVisible(!standard.isEmpty());
     if (!standard.isEmpty()) {
-        SetLeftToRight(m_standard, standard);
-        SetLeftToRight(m_standardWhy, QString::fromStdString(numerals::WhyOf(form)));
+        SetLeftToRight(*m_standard, standard);
+        SetLeftToRight(*m_standardWhy, QString::fromStdString(numerals::WhyOf(form)));
     } else {
         m_standard->clear();
         m_standardWhy->setText(form.why.empty()
@@ -662,7 +639,7 @@ void GuideWindow::showNumber()
                                    : tr("Для этого числа она совпадает с записью строки."));
     }
 
-    SetLeftToRight(m_breakdown, m_readings.breakdown(row));
+    SetLeftToRight(*m_breakdown, m_readings.breakdown(row));
 }
 
 bool GuideWindow::eventFilter(QObject *watched, QEvent *event)

@@ -2,7 +2,9 @@
 #include "app/practice/practice_window.h"
 
 #include "app/widgets/glyph_panel.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/row_drawing.h"
+#include "app/widgets/window_behaviour.h"
 #include "app/widgets/window_layout.h"
 #include "numerals/explanations.h"
 #include "numerals/readings.h"
@@ -57,11 +59,6 @@ constexpr qreal kDrawingScale = 1.8;
 constexpr int kPaletteColumns = 10;
 constexpr int kRowIdRole = Qt::UserRole;
 
-const numerals::RowNote &NoteOf(std::string_view id)
-{
-    return *numerals::FindRowNote(id);
-}
-
 // A font larger by a factor, whether the window's font is set in points or in pixels.
 QFont Enlarged(QFont font, qreal factor, bool bold = false)
 {
@@ -71,17 +68,6 @@ QFont Enlarged(QFont font, qreal factor, bool bold = false)
         font.setPixelSize(qRound(font.pixelSize() * factor));
     font.setBold(bold);
     return font;
-}
-
-// The row's caption in the language in use, without the blank that spaces it from its row.
-QString Caption(const rows::RowSpec &row)
-{
-    return QString::fromStdString(rows::OutsideCaption(row));
-}
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The range as the learner reads it: 79 999 with a thin gap.
@@ -198,15 +184,12 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     layout->addWidget(m_storeMessage);
     layout->addLayout(body);
     resize(1100, 640);
-    auto *close = new QAction(tr("Закрыть"), this);
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    CloseOnEscape(*this);
 
     // A newcomer starts at once: the historical systems up to a hundred, reading.
     practice::Choice first;
     for (const rows::RowSpec &row : rows::Rows()) {
-        if (NoteOf(row.id).kind == SystemKind::Historical)
+        if (rows::NoteOf(row).kind == SystemKind::Historical)
             first.systems.push_back(SystemOf(row));
     }
     start(first, QRandomGenerator::global()->generate());
@@ -257,11 +240,11 @@ void PracticeWindow::fillSystemList()
 {
     for (const KindEntry &kind : kKinds) {
         for (const rows::RowSpec &row : rows::Rows()) {
-            if (NoteOf(row.id).kind != kind.kind)
+            if (rows::NoteOf(row).kind != kind.kind)
                 continue;
-            auto *item = new QListWidgetItem(Caption(row), m_systems);
+            auto *item = new QListWidgetItem(CaptionOf(row), m_systems);
             item->setData(kRowIdRole, QString::fromLatin1(row.id));
-            item->setToolTip(QString::fromStdString(numerals::NameOf(NoteOf(row.id))));
+            item->setToolTip(QString::fromStdString(numerals::NameOf(rows::NoteOf(row))));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -351,9 +334,7 @@ QWidget *PracticeWindow::makeProgressPage()
 
 void PracticeWindow::showPractice()
 {
-    show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     m_pages->setCurrentIndex(0);
     m_answer->setFocus();
 }
@@ -388,7 +369,7 @@ void PracticeWindow::showChoice(const practice::Choice &choice)
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
         bool all = true;
         for (const rows::RowSpec &row : rows::Rows()) {
-            if (NoteOf(row.id).kind == kKinds[k].kind)
+            if (rows::NoteOf(row).kind == kKinds[k].kind)
                 all = all && std::ranges::find(choice.systems, SystemOf(row)) != choice.systems.end();
         }
         m_kinds[qsizetype(k)]->setChecked(all);
@@ -403,7 +384,8 @@ void PracticeWindow::kindToggled(int kind, bool on)
     m_showingChoice = true;
     for (int i = 0; i < m_systems->count(); ++i) {
         QListWidgetItem *item = m_systems->item(i);
-        if (NoteOf(item->data(kRowIdRole).toString().toStdString()).kind == kKinds[std::size_t(kind)].kind)
+        if (numerals::FindRowNote(item->data(kRowIdRole).toString().toStdString())->kind
+            == kKinds[std::size_t(kind)].kind)
             item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     m_showingChoice = false;
@@ -456,7 +438,7 @@ void PracticeWindow::showQuestion()
     }
     const practice::Question &question = *m_question;
     const rows::RowSpec &row = *rows::FindRowById(question.system.id);
-    m_systemName->setText(QString::fromStdString(numerals::NameOf(NoteOf(row.id))));
+    m_systemName->setText(QString::fromStdString(numerals::NameOf(rows::NoteOf(row))));
     if (m_drawing == nullptr || &m_drawing->row() != &row) {
         m_drawing = new RowDrawing(row, kDrawingScale);
         m_drawingArea->setWidget(m_drawing);
@@ -469,7 +451,7 @@ void PracticeWindow::showQuestion()
         m_prompt->setText(tr("Какое это число?"));
         m_answer->setPlaceholderText(tr("Число цифрами"));
         m_answer->setAccessibleDescription(m_prompt->text() + u' '
-                                           + Utf8(practice::NumeralText(question.system, question.number)));
+                                           + FromUtf8(practice::NumeralText(question.system, question.number)));
         showDrawing(true);
     } else {
         m_prompt->setText(tr("Запишите число %1").arg(question.number));
@@ -516,7 +498,7 @@ void PracticeWindow::fillPalette()
             line->addStretch(1);
             rows->addLayout(line);
         }
-        const QString text = Utf8(palette.signs[i].text);
+        const QString text = FromUtf8(palette.signs[i].text);
         const QString name = text == u" " ? tr("пробел") : text;
         auto *button = new QToolButton(m_palette);
         const QPixmap face = SignFace(row, palette.signs[i]);
@@ -587,11 +569,11 @@ void PracticeWindow::showJudgement(const QString &answer)
     QStringList lines;
     const QString yours = answer.trimmed().isEmpty() ? tr("(пусто)") : answer.trimmed();
     lines.append(tr("Ваш ответ: %1").arg(yours));
-    lines.append(tr("Верный ответ: %1").arg(Utf8(judgement.expected)));
+    lines.append(tr("Верный ответ: %1").arg(FromUtf8(judgement.expected)));
     if (!judgement.usualForm.empty())
-        lines.append(tr("Обычная запись: %1").arg(Utf8(judgement.usualForm)));
+        lines.append(tr("Обычная запись: %1").arg(FromUtf8(judgement.usualForm)));
     const numerals::Converter convert = question.system.convert;
-    lines.append(Utf8(
+    lines.append(FromUtf8(
         numerals::BreakdownLine(question.system.id, convert, numerals::DecimalText(question.number), question.number)));
     // Each line left to right, also where it opens with right-to-left signs.
     m_details->setText(QChar(0x200E) + lines.join(QStringLiteral("\n\u200E")));
@@ -633,7 +615,7 @@ void PracticeWindow::fillProgressTable()
         const int at = m_table->rowCount();
         m_table->insertRow(at);
         const QStringList cells{
-            Caption(*row),
+            CaptionOf(*row),
             pair.direction == Direction::Read ? tr("чтение") : tr("запись"),
             QString::number(record.box),
             QString::number(record.right),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/numeral_reader.h"
 
+#include "app/widgets/qt_text.h"
+
 #include "app/window/input_bar.h"
 #include "app/window/row_clipboard.h"
 #include "numerals/read_back.h"
@@ -12,7 +14,7 @@
 
 void NumeralReader::read(const QString &text, std::string_view preferredRow) const
 {
-    const std::u16string_view characters(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
+    const std::u16string_view characters = View(text);
     const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(characters, preferredRow);
     if (!read) {
         m_bar.showReadResult(tr("Не удалось прочитать число"));

@@ -53,9 +53,8 @@ QString ShownReadings::explanation(const RowSpec &row) const
 {
     if (const std::optional<Drawn> drawn = drawnFrom(row))
         return QString::fromStdString(rows::ExplanationOf(row, *drawn->raw, drawn->n));
-    const numerals::RowNote *note = numerals::FindRowNote(row.id);
-    Q_ASSERT(note);
-    return QString::fromStdString(numerals::NameOf(*note) + '\n' + numerals::AboutOf(*note));
+    const numerals::RowNote &note = rows::NoteOf(row);
+    return QString::fromStdString(numerals::NameOf(note) + '\n' + numerals::AboutOf(note));
 }
 
 QString ShownReadings::breakdown(const RowSpec &row) const
