@@ -124,8 +124,7 @@ int TextInk(RowDrawing &drawing, QImage &scratch)
         QPainter painter(&scratch);
         drawing.render(&painter);
     }
-    const QRect inked = InkedRect(scratch);
-    return inked.isEmpty() ? 0 : inked.right() + 1;
+    return InkedReach(scratch);
 }
 
 // The widest word of a caption, which the header does not break.

@@ -96,20 +96,11 @@ const RowSpec *RowOf(const QListWidgetItem *item)
     return &rows::Rows()[std::size_t(item->data(kRowRole).toInt())];
 }
 
-// The width of what a drawing has inked, from its left edge: the rows draw
-// from the left and leave the rest of their area blank.
-int InkedWidth(QWidget &drawing)
-{
-    const QImage image = drawing.grab().toImage();
-    const QRect inked = InkedRect(image);
-    return inked.isEmpty() ? 0 : qCeil((inked.right() + 1) / image.devicePixelRatio());
-}
-
 // A drawing no wider than what it shows, with some room after it.
 void FitToInk(RowDrawing &drawing)
 {
     drawing.setFixedSize(drawing.sizeHint());
-    const int inked = InkedWidth(drawing);
+    const int inked = InkedReach(drawing.grab().toImage());
     drawing.setFixedWidth(std::min(drawing.sizeHint().width(), inked + kSignPadding));
 }
 

@@ -97,13 +97,6 @@ int DirectionIndex(const std::vector<Direction> &directions)
     return directions.front() == Direction::Read ? 0 : 1;
 }
 
-// The part of a drawing that is not background.
-QPixmap Inked(const QImage &image)
-{
-    const QRect inked = InkedRect(image);
-    return inked.isEmpty() ? QPixmap() : QPixmap::fromImage(image.copy(inked.adjusted(-2, -2, 2, 2)));
-}
-
 // The glyph of a sign in the text row that writes it, for the signs of the
 // picture rows that the pictures never show alone: the Maya picture's
 // digits are the Maya script's.
@@ -135,7 +128,7 @@ QPixmap GlyphFace(const rows::RowSpec &row, char16_t code)
     RowDrawing drawing(row);
     drawing.resize(drawing.sizeHint());
     drawing.findChild<GlyphPanel *>()->setGlyphText(numerals::GlyphText{u' ', code});
-    return Inked(drawing.grab().toImage());
+    return InkedPart(drawing.grab().toImage(), 2);
 }
 
 // A sign as the rows draw it: its glyph in the row's font, the picture of a
@@ -149,7 +142,7 @@ QPixmap SignFace(const rows::RowSpec &row, const practice::PaletteSign &sign)
         RowDrawing drawing(row);
         drawing.resize(drawing.sizeHint());
         drawing.setNumber(sign.number);
-        return Inked(drawing.grab().toImage());
+        return InkedPart(drawing.grab().toImage(), 2);
     }
     const auto elsewhere = SignGlyphs().find(sign.text);
     if (row.kind == rows::RowKind::PaintBox && elsewhere != SignGlyphs().end())

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,19 @@ QRect InkedRect(const QImage &drawing)
         inked |= QRect(QPoint(int(first - line.begin()), y), QPoint(int(last - line.begin()), y));
     }
     return inked;
+}
+
+int InkedReach(const QImage &drawing)
+{
+    const QRect inked = InkedRect(drawing);
+    return inked.isEmpty() ? 0 : qCeil((inked.right() + 1) / drawing.devicePixelRatio());
+}
+
+QPixmap InkedPart(const QImage &drawing, int margin)
+{
+    const QRect inked = InkedRect(drawing);
+    return inked.isEmpty() ? QPixmap()
+                           : QPixmap::fromImage(drawing.copy(inked.adjusted(-margin, -margin, margin, margin)));
 }
 
 RowDrawing::RowDrawing(const RowSpec &row, qreal scale, QWidget *parent)

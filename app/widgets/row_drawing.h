@@ -10,10 +10,18 @@
 #include <QWidget>
 
 class QImage;
+class QPixmap;
 
 // The pixels of a drawing of rows that are not their white ground: what it
 // has inked. Empty when it inked nothing.
 QRect InkedRect(const QImage &drawing);
+
+// How far right from its left edge a drawing has inked, in logical pixels:
+// the rows draw from the left and leave the rest of their area blank.
+int InkedReach(const QImage &drawing);
+
+// What a drawing has inked, with a margin of pixels around it; null where it inked nothing.
+QPixmap InkedPart(const QImage &drawing, int margin);
 
 class RowDrawing : public QWidget
 {
