@@ -12,21 +12,12 @@
 
 #include <QWidget>
 
-#include <functional>
-#include <vector>
-
-class QFrame;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 class RowClipboard;
-class RowDrawing;
 class ShownReadings;
+class SystemDetails;
+class SystemList;
 
 class GuideWindow : public QWidget
 {
@@ -42,55 +33,14 @@ public:
     void open(const rows::RowSpec *row = nullptr);
 
     // The system shown, nullptr before one is chosen.
-    const rows::RowSpec *currentRow() const { return m_row; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    const rows::RowSpec *currentRow() const;
 
 private:
-    QWidget *buildDetails();
-    void addHeading(QVBoxLayout *layout, const QString &title);
-    QLabel *addSection(QVBoxLayout *layout, const QString &title, const char *name, const QString &description);
-    QLabel *addTextLabel(QVBoxLayout *layout, const char *name, const QString &description);
-    using CopyText = std::function<void(const rows::RowSpec &)>;
-    QPushButton *addCopyButton(QVBoxLayout *layout, const QString &text, const char *name, CopyText copy,
-                               const QString &done);
-    void fillList();
-    void filter(const QString &query);
-    void moveInList(int step);
-    void choose(QListWidgetItem *item);
     void showSystem(const rows::RowSpec &row);
-    void showSigns();
-    void placeSigns();
     void followBox();
-    void showNumber();
 
-    const ShownReadings &m_readings;
-    const RowClipboard &m_clipboard;
     QLineEdit &m_box;
-    int m_boxValue = 0;
-    bool m_boxDrawable = true;
-    const rows::RowSpec *m_row = nullptr;
-
-    QLineEdit *m_search = nullptr;
-    QListWidget *m_list = nullptr;
-    QLabel *m_nothingFound = nullptr;
-    QScrollArea *m_detailsArea = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_where = nullptr;
-    QLabel *m_number = nullptr;
-    QScrollArea *m_drawingArea = nullptr;
-    RowDrawing *m_drawing = nullptr;
-    QLabel *m_reading = nullptr;
-    QPushButton *m_copyReading = nullptr;
-    QLabel *m_standard = nullptr;
-    QLabel *m_standardWhy = nullptr;
-    QPushButton *m_copyStandard = nullptr;
-    QLabel *m_breakdown = nullptr;
-    QLabel *m_about = nullptr;
-    QLabel *m_source = nullptr;
-    QWidget *m_signs = nullptr;
-    QGridLayout *m_signGrid = nullptr;
-    std::vector<QFrame *> m_signCells;
+    SystemList *m_systems = nullptr;
+    SystemDetails *m_details = nullptr;
     QLabel *m_status = nullptr;
 };
