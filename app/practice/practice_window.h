@@ -3,6 +3,8 @@
 // value and asks its numeral, in the systems and up to the number the
 // learner chooses, and keeps per system and direction how well it goes.
 // Everything works from the keyboard: Enter checks an answer and goes on.
+// The window is the session; the choice, the question and the progress are
+// its parts.
 #pragma once
 
 #include "app/practice/practice_store.h"
@@ -14,20 +16,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <utility>
 
-class QCheckBox;
-class QComboBox;
+class ChoicePanel;
+class ProgressPage;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
-class QScrollArea;
-class QTableWidget;
 class QTabWidget;
-class RowDrawing;
+class QuestionPage;
 
 class PracticeWindow : public QWidget
 {
@@ -35,9 +29,6 @@ class PracticeWindow : public QWidget
 
 public:
     explicit PracticeWindow(QWidget *parent = nullptr, PracticeStore store = PracticeStore());
-
-    // The system of a row, as the practice asks it.
-    static practice::PracticeSystem SystemOf(const rows::RowSpec &row);
 
     // Brings the window up with the answer field in focus.
     void showPractice();
@@ -60,26 +51,10 @@ public:
     const std::optional<practice::Judgement> &judgement() const { return m_judgement; }
     const practice::Progress &progress() const { return m_progress; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QWidget *makeChoicePanel();
-    QWidget *makeQuestionPage();
-    QWidget *makeProgressPage();
-    void fillSystemList();
-    void kindToggled(int kind, bool on);
-    void choiceEdited();
-    void showChoice(const practice::Choice &choice);
+    void choiceEdited(const practice::Choice &choice);
     void ask();
-    void showQuestion();
-    void showJudgement(const QString &answer);
-    void showDrawing(bool shown);
-    void fillPalette();
-    void insertSign(const QString &sign, bool unit);
-    void fillProgressTable();
-    void confirmReset();
-    void enterPressed();
+    void entered(const QString &text);
 
     PracticeStore m_store;
     practice::Progress m_progress;
@@ -87,24 +62,10 @@ private:
     std::unique_ptr<practice::RandomSource> m_random;
     std::optional<practice::Question> m_question;
     std::optional<practice::Judgement> m_judgement;
-    bool m_showingChoice = false;
 
-    QList<QCheckBox *> m_kinds;
-    QListWidget *m_systems = nullptr;
-    QComboBox *m_range = nullptr;
-    QComboBox *m_direction = nullptr;
-    QTabWidget *m_pages = nullptr;
     QLabel *m_storeMessage = nullptr;
-    QLabel *m_systemName = nullptr;
-    QLabel *m_prompt = nullptr;
-    QScrollArea *m_drawingArea = nullptr;
-    RowDrawing *m_drawing = nullptr;
-    QLineEdit *m_answer = nullptr;
-    QWidget *m_paletteHolder = nullptr;
-    QWidget *m_palette = nullptr;
-    std::pair<std::string, int> m_paletteOf; // the system and range its buttons were made for
-    QLabel *m_verdict = nullptr;
-    QLabel *m_details = nullptr;
-    QLabel *m_hint = nullptr;
-    QTableWidget *m_table = nullptr;
+    QTabWidget *m_pages = nullptr;
+    QuestionPage *m_questionPage = nullptr;
+    ProgressPage *m_progressPage = nullptr;
+    ChoicePanel *m_choicePanel = nullptr;
 };

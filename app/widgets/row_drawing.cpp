@@ -142,6 +142,15 @@ void RowDrawing::setNumber(int n)
     }
 }
 
+void RowDrawing::setSign(char16_t code)
+{
+    Q_ASSERT(m_row.kind == RowKind::Panel);
+    // No number is drawn now: the next one is drawn whatever it is.
+    m_number = -1;
+    // After the blank the converters open their text with.
+    static_cast<GlyphPanel *>(m_control)->setGlyphText(numerals::GlyphText{u' ', code});
+}
+
 void RowDrawing::preferRegisteredFamilies()
 {
     if (m_row.kind == RowKind::Panel)

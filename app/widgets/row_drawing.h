@@ -36,6 +36,10 @@ public:
 
     // Draws the row for n, from 0 to 79999.
     void setNumber(int n);
+    // Draws one sign alone where the number's numeral starts: the glyph of
+    // code in the row's numeral font. Only a text row in a numeral font
+    // (RowKind::Panel) draws a sign by its code.
+    void setSign(char16_t code);
 
     // Text rows in the program's numeral families take their outlines from
     // those families as registered by name, where they are: the same

@@ -4,6 +4,7 @@
 #include "app/practice/practice_window.h"
 #include "app/window/input_bar.h"
 #include "numerals/row_notes.h"
+#include "rows/practice_system.h"
 #include "support/started_window.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ namespace {
 
 practice::Choice Only(const char *id, Direction direction, int range = 100)
 {
-    return {{PracticeWindow::SystemOf(*rows::FindRowById(id))}, range, {direction}};
+    return {{rows::PracticeSystemOf(*rows::FindRowById(id))}, range, {direction}};
 }
 
 QLineEdit *AnswerField(const PracticeWindow &window)
@@ -259,7 +260,7 @@ void TestPracticeWindow::aRowsMenuPractisesThatRow()
     menu->close();
     const auto *practice = started.window->findChild<PracticeWindow *>();
     QVERIFY(practice && practice->isVisible());
-    QCOMPARE(practice->choice().systems, std::vector{PracticeWindow::SystemOf(row)});
+    QCOMPARE(practice->choice().systems, std::vector{rows::PracticeSystemOf(row)});
     QCOMPARE(practice->question()->system.id, std::string_view("gothic"));
 }
 

@@ -11,6 +11,7 @@
 #include "app/practice/practice_store.h"
 #include "app/practice/practice_window.h"
 #include "numerals/read_back.h"
+#include "rows/practice_system.h"
 #include "rows/row_readings.h"
 #include "rows/row_table.h"
 
@@ -528,7 +529,7 @@ void TestTranslation::practiceSpeaksEnglish()
     const Speaking english(Language::English);
     QTemporaryDir dir;
     PracticeWindow window(nullptr, PracticeStore(dir.filePath(u"progress.json"_s)));
-    window.start({{PracticeWindow::SystemOf(*rows::FindRowById("egyptian"))}, 100, {practice::Direction::Read}}, 3);
+    window.start({{rows::PracticeSystemOf(*rows::FindRowById("egyptian"))}, 100, {practice::Direction::Read}}, 3);
     window.answer(u"0"_s);
     QVERIFY(window.judgement() && !window.judgement()->right);
     QCOMPARE(window.findChild<QLabel *>(u"practicePrompt"_s)->text(), u"What number is this?"_s);

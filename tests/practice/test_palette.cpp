@@ -4,6 +4,7 @@
 #include "numerals/readings.h"
 #include "numerals/row_notes.h"
 #include "practice/palette.h"
+#include "rows/practice_system.h"
 #include "rows/row_table.h"
 
 #include <QTest>
@@ -12,11 +13,6 @@
 #include <set>
 
 namespace {
-
-practice::PracticeSystem System(const rows::RowSpec &row)
-{
-    return {row.id, row.convert};
-}
 
 QStringList Texts(const practice::Palette &palette)
 {
@@ -74,7 +70,8 @@ void TestPalette::signs()
     QFETCH(QStringList, signs);
     QFETCH(bool, units);
     QFETCH(bool, blank);
-    const practice::Palette palette = practice::PaletteOf(System(*rows::FindRowById(system.toStdString())), range);
+    const practice::Palette palette
+        = practice::PaletteOf(rows::PracticeSystemOf(*rows::FindRowById(system.toStdString())), range);
     QCOMPARE(Texts(palette), signs);
     QCOMPARE(palette.units, units);
     QCOMPARE(palette.blank, blank);
@@ -94,14 +91,14 @@ void TestPalette::everySignOfTheRangeIsThere()
     QFETCH(int, range);
     QFETCH(int, step);
     for (const rows::RowSpec &row : rows::Rows()) {
-        const practice::Palette palette = practice::PaletteOf(System(row), range);
+        const practice::Palette palette = practice::PaletteOf(rows::PracticeSystemOf(row), range);
         std::set<std::string> characters;
         for (const practice::PaletteSign &sign : palette.signs) {
             for (std::string &character : numerals::CodePoints(sign.text))
                 characters.insert(std::move(character));
         }
         for (int n = 1; n <= range; n += step) {
-            std::string numeral = practice::NumeralText(System(row), n);
+            std::string numeral = practice::NumeralText(rows::PracticeSystemOf(row), n);
             if (IsTranscription(row))
                 numeral = numeral.substr(0, numeral.rfind(" ("));
             for (const std::string &character : numerals::CodePoints(numeral)) {
@@ -120,12 +117,12 @@ void TestPalette::everySignOfTheRangeIsThere()
 // with that sign alone, or as its usual form writes it.
 void TestPalette::faces()
 {
-    const practice::Palette hebrew = practice::PaletteOf(System(*rows::FindRowById("hebrew")), 100);
+    const practice::Palette hebrew = practice::PaletteOf(rows::PracticeSystemOf(*rows::FindRowById("hebrew")), 100);
     QVERIFY(std::ranges::all_of(hebrew.signs, [](const auto &sign) { return sign.code != 0; }));
-    const practice::Palette korean = practice::PaletteOf(System(*rows::FindRowById("korean")), 100);
+    const practice::Palette korean = practice::PaletteOf(rows::PracticeSystemOf(*rows::FindRowById("korean")), 100);
     QCOMPARE(korean.signs.at(9).text, "십");
     QCOMPARE(korean.signs.at(9).number, 10);
-    const practice::Palette assyrian = practice::PaletteOf(System(*rows::FindRowById("assyrian")), 100);
+    const practice::Palette assyrian = practice::PaletteOf(rows::PracticeSystemOf(*rows::FindRowById("assyrian")), 100);
     const auto ten = std::ranges::find(assyrian.signs, std::string("𒌋"), &practice::PaletteSign::text);
     QVERIFY(ten != assyrian.signs.end());
     QCOMPARE(ten->number, 10);

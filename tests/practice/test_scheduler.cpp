@@ -2,6 +2,7 @@
 // The boxes a sequence of answers leads to, how often the boxes are asked,
 // and a seeded session that comes out the same on every platform.
 #include "practice/questions.h"
+#include "rows/practice_system.h"
 #include "rows/row_table.h"
 
 #include <QTest>
@@ -21,8 +22,7 @@ namespace {
 
 practice::PracticeSystem System(const char *id)
 {
-    const rows::RowSpec *row = rows::FindRowById(id);
-    return {row->id, row->convert};
+    return rows::PracticeSystemOf(*rows::FindRowById(id));
 }
 
 } // namespace

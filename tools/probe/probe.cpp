@@ -25,6 +25,7 @@
 #include "app/practice/practice_window.h"
 #include "app/window/numeral_sheets.h"
 #include "app/window/spin_button.h"
+#include "rows/practice_system.h"
 #include "support/started_window.h"
 
 #include <QAction>
@@ -152,7 +153,7 @@ std::optional<practice::Choice> PracticeChoice(const QJsonObject &asked)
         const rows::RowSpec *row = rows::FindRowById(id.toString().toStdString());
         if (!row)
             return std::nullopt;
-        choice.systems.push_back(PracticeWindow::SystemOf(*row));
+        choice.systems.push_back(rows::PracticeSystemOf(*row));
     }
     const QString direction = asked.value("direction").toString();
     if (direction == u"read")

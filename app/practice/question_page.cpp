@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/practice/question_page.h"
+
+#include "app/practice/sign_face.h"
+#include "app/widgets/qt_text.h"
+#include "app/widgets/row_drawing.h"
+#include "app/widgets/window_layout.h"
+#include "numerals/explanations.h"
+#include "numerals/readings.h"
+#include "practice/palette.h"
+#include "rows/row_readings.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+using practice::Direction;
+
+namespace {
+
+// How large the question's numeral is drawn, for its signs to be studied.
+constexpr qreal kDrawingScale = 1.8;
+constexpr int kPaletteColumns = 10;
+
+// A font larger by a factor, whether the window's font is set in points or in pixels.
+QFont Enlarged(QFont font, qreal factor, bool bold = false)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QuestionPage::QuestionPage(QWidget *parent)
+    : QWidget(parent)
+{
+    m_systemName = new QLabel(this);
+    m_systemName->setObjectName(QStringLiteral("practiceSystem"));
+    m_systemName->setFont(Enlarged(font(), 1.3, true));
+    m_prompt = new QLabel(this);
+    m_prompt->setObjectName(QStringLiteral("practicePrompt"));
+    const QFont large = Enlarged(font(), 1.5);
+    m_prompt->setFont(large);
+
+    m_drawingArea = new QScrollArea(this);
+    m_drawingArea->setWidgetResizable(false);
+    m_drawingArea->setFrameShape(QFrame::NoFrame);
+    m_drawingArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The room for the scroll bar is the drawing's ground too.
+    QPalette ground = m_drawingArea->palette();
+    ground.setColor(QPalette::Window, app::layout::kRowColour);
+    m_drawingArea->setPalette(ground);
+    m_drawingArea->setAutoFillBackground(true);
+    m_drawingArea->setFocusPolicy(Qt::NoFocus);
+
+    m_answer = new QLineEdit(this);
+    m_answer->setObjectName(QStringLiteral("practiceAnswer"));
+    m_answer->setAccessibleName(tr("Ответ"));
+    m_answer->setFont(large);
+    connect(m_answer, &QLineEdit::returnPressed, this, [this] { emit entered(m_answer->text()); });
+
+    m_paletteHolder = new QWidget(this);
+    (new QVBoxLayout(m_paletteHolder))->setContentsMargins(0, 0, 0, 0);
+
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("practiceVerdict"));
+    m_verdict->setFont(Enlarged(font(), 1.5, true));
+    m_details = new QLabel(this);
+    m_details->setObjectName(QStringLiteral("practiceDetails"));
+    m_details->setWordWrap(true);
+    m_details->setFont(Enlarged(font(), 1.2));
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_hint = new QLabel(this);
+    m_hint->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_systemName);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_drawingArea);
+    layout->addWidget(m_answer);
+    layout->addWidget(m_paletteHolder);
+    layout->addWidget(m_verdict);
+    layout->addWidget(m_details);
+    layout->addStretch(1);
+    layout->addWidget(m_hint);
+}
+
+void QuestionPage::showQuestion(const std::optional<practice::Question> &asked, int range)
+{
+    m_verdict->clear();
+    m_details->clear();
+    m_answer->clear();
+    m_answer->setReadOnly(false);
+    m_answer->setEnabled(asked.has_value());
+    if (!asked) {
+        m_systemName->setText(tr("Не выбрано ни одной системы"));
+        m_prompt->setText(tr("Отметьте системы слева, по видам или по одной."));
+        m_hint->clear();
+        showDrawing(false);
+        fillPalette(asked, range);
+        return;
+    }
+    const practice::Question &question = *asked;
+    const rows::RowSpec &row = *rows::FindRowById(question.system.id);
+    m_systemName->setText(QString::fromStdString(numerals::NameOf(rows::NoteOf(row))));
+    if (m_drawing == nullptr || &m_drawing->row() != &row) {
+        m_drawing = new RowDrawing(row, kDrawingScale);
+        m_drawingArea->setWidget(m_drawing);
+        m_drawingArea->setFixedHeight(m_drawing->sizeHint().height()
+                                      + m_drawingArea->horizontalScrollBar()->sizeHint().height());
+    }
+    m_drawing->resize(m_drawing->sizeHint());
+    m_drawing->setNumber(question.number);
+    if (question.direction == Direction::Read) {
+        m_prompt->setText(tr("Какое это число?"));
+        m_answer->setPlaceholderText(tr("Число цифрами"));
+        m_answer->setAccessibleDescription(m_prompt->text() + u' '
+                                           + FromUtf8(practice::NumeralText(question.system, question.number)));
+        showDrawing(true);
+    } else {
+        m_prompt->setText(tr("Запишите число %1").arg(question.number));
+        m_answer->setPlaceholderText(tr("Запись в этой системе: с клавиатуры или кнопками знаков"));
+        m_answer->setAccessibleDescription(m_prompt->text());
+        showDrawing(false);
+    }
+    fillPalette(asked, range);
+    m_hint->setText(tr("Enter — проверить ответ"));
+}
+
+void QuestionPage::showJudgement(const practice::Question &question, const practice::Judgement &judgement,
+                                 const QString &answer)
+{
+    m_answer->setText(answer);
+    m_answer->setReadOnly(true);
+    m_verdict->setText(judgement.right ? tr("Верно!") : tr("Неверно"));
+    QPalette colours = m_verdict->palette();
+    colours.setColor(QPalette::WindowText, judgement.right ? QColor(0x1B, 0x7A, 0x2E) : QColor(0xB0, 0x20, 0x20));
+    m_verdict->setPalette(colours);
+
+    QStringList lines;
+    const QString yours = answer.trimmed().isEmpty() ? tr("(пусто)") : answer.trimmed();
+    lines.append(tr("Ваш ответ: %1").arg(yours));
+    lines.append(tr("Верный ответ: %1").arg(FromUtf8(judgement.expected)));
+    if (!judgement.usualForm.empty())
+        lines.append(tr("Обычная запись: %1").arg(FromUtf8(judgement.usualForm)));
+    const numerals::Converter convert = question.system.convert;
+    lines.append(FromUtf8(
+        numerals::BreakdownLine(question.system.id, convert, numerals::DecimalText(question.number), question.number)));
+    // Each line left to right, also where it opens with right-to-left signs.
+    m_details->setText(QChar(0x200E) + lines.join(QStringLiteral("\n\u200E")));
+    showDrawing(true);
+    m_hint->setText(tr("Enter — следующий вопрос"));
+}
+
+void QuestionPage::focusAnswer()
+{
+    m_answer->setFocus();
+}
+
+// Hidden while the learner writes the numeral, so as not to give it away.
+void QuestionPage::showDrawing(bool shown)
+{
+    m_drawingArea->setVisible(shown && m_drawing);
+}
+
+// Writing: a button for each sign of the system in the range, showing the
+// sign as the row draws it wherever it can.
+void QuestionPage::fillPalette(const std::optional<practice::Question> &question, int range)
+{
+    const bool writing = question && question->direction == Direction::Write;
+    m_paletteHolder->setVisible(writing);
+    // The buttons stay while the system and the range do.
+    if (!writing || (m_palette && m_paletteOf == std::pair(std::string(question->system.id), range)))
+        return;
+    m_paletteOf = {std::string(question->system.id), range};
+    delete m_palette;
+    m_palette = new QWidget(m_paletteHolder);
+    m_palette->setAccessibleName(tr("Знаки системы"));
+    m_paletteHolder->layout()->addWidget(m_palette);
+    const rows::RowSpec &row = *rows::FindRowById(question->system.id);
+    practice::Palette palette = practice::PaletteOf(question->system, range);
+    if (palette.blank)
+        palette.signs.push_back({" "});
+    auto *rows = new QVBoxLayout(m_palette);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    QHBoxLayout *line = nullptr;
+    for (std::size_t i = 0; i < palette.signs.size(); ++i) {
+        if (i % kPaletteColumns == 0) {
+            line = new QHBoxLayout;
+            line->setSpacing(2);
+            line->addStretch(1);
+            rows->addLayout(line);
+        }
+        const QString text = FromUtf8(palette.signs[i].text);
+        const QString name = text == u" " ? tr("пробел") : text;
+        auto *button = new QToolButton(m_palette);
+        const QPixmap face = SignFace(row, palette.signs[i]);
+        if (face.isNull()) {
+            button->setText(name);
+            button->setFont(Enlarged(font(), 1.3));
+        } else {
+            button->setIcon(face);
+            button->setIconSize(face.deviceIndependentSize().toSize());
+        }
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        button->setMinimumSize(40, 36);
+        // The answer field keeps the focus on a click; Tab still reaches the buttons.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QToolButton::clicked, this, [this, text, units = palette.units] { insertSign(text, units); });
+        line->insertWidget(line->count() - 1, button);
+    }
+}
+
+void QuestionPage::insertSign(const QString &sign, bool unit)
+{
+    if (m_answer->isReadOnly())
+        return;
+    const QString before = m_answer->text().left(m_answer->cursorPosition());
+    const bool unitStarts = before.trimmed().isEmpty() || before.endsWith(u' ');
+    if (!unit)
+        m_answer->insert(sign);
+    else if (sign.startsWith(u'+'))
+        m_answer->insert(unitStarts ? sign.mid(1) : sign);
+    else
+        m_answer->insert(unitStarts ? sign : QStringLiteral(" · ") + sign);
+}
+
+// Enter on a button of the signs checks the answer, as in the answer field.
+bool QuestionPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_palette && m_palette->isAncestorOf(qobject_cast<QWidget *>(watched))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit entered(m_answer->text());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
