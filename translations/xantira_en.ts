@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ChoicePanel</name>
+    <message>
+        <source>Исторические</source>
+        <translation>Historical</translation>
+    </message>
+    <message>
+        <source>Живые цифры</source>
+        <translation>Living digits</translation>
+    </message>
+    <message>
+        <source>Коды</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Вымышленные</source>
+        <translation>Invented</translation>
+    </message>
+    <message>
+        <source>Что упражнять</source>
+        <translation>What to practise</translation>
+    </message>
+    <message>
+        <source>Системы</source>
+        <translation>Systems</translation>
+    </message>
+    <message>
+        <source>до %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>Читать числа</source>
+        <translation>Read numbers</translation>
+    </message>
+    <message>
+        <source>Писать числа</source>
+        <translation>Write numbers</translation>
+    </message>
+    <message>
+        <source>Читать и писать</source>
+        <translation>Read and write</translation>
+    </message>
+    <message>
+        <source>&amp;Числа:</source>
+        <translation>&amp;Numbers:</translation>
+    </message>
+    <message>
+        <source>&amp;Направление:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>«%1»</source>
@@ -321,168 +372,8 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
 <context>
     <name>GuideWindow</name>
     <message>
-        <source>Системы прошлого</source>
-        <translation>Systems of the past</translation>
-    </message>
-    <message>
-        <source>Система прошлого</source>
-        <translation>A system of the past</translation>
-    </message>
-    <message>
-        <source>Цифры и числительные наших дней</source>
-        <translation>Digits and numerals of our days</translation>
-    </message>
-    <message>
-        <source>Цифры наших дней</source>
-        <translation>Digits of our days</translation>
-    </message>
-    <message>
-        <source>Коды</source>
-        <translation>Codes</translation>
-    </message>
-    <message>
-        <source>Код</source>
-        <translation>A code</translation>
-    </message>
-    <message>
-        <source>Вымышленные письмена</source>
-        <translation>Invented scripts</translation>
-    </message>
-    <message>
-        <source>Вымышленное письмо</source>
-        <translation>An invented script</translation>
-    </message>
-    <message>
         <source>Справочник по системам счисления</source>
         <translation>Guide to numeral systems</translation>
-    </message>
-    <message>
-        <source>Найти: майя, roman, иврит…</source>
-        <translation>Find: maya, roman, hebrew…</translation>
-    </message>
-    <message>
-        <source>Поиск системы</source>
-        <translation>Find a system</translation>
-    </message>
-    <message>
-        <source>Название по-русски или по-английски. Стрелки вверх и вниз выбирают систему, Enter переходит к её описанию, Esc закрывает справочник.</source>
-        <translation>A name in English or in Russian. The Up and Down arrows choose a system, Enter goes to its description, Esc closes the guide.</translation>
-    </message>
-    <message>
-        <source>Системы счисления</source>
-        <translation>Numeral systems</translation>
-    </message>
-    <message>
-        <source>Ничего не найдено. Попробуйте часть названия: «римск», «maya».</source>
-        <translation>Nothing found. Try part of a name: “rom”, “maya”.</translation>
-    </message>
-    <message>
-        <source>Описание системы</source>
-        <translation>About the system</translation>
-    </message>
-    <message>
-        <source>Запись</source>
-        <translation>Reading</translation>
-    </message>
-    <message>
-        <source>Запись числа в этой системе, как её показывает строка</source>
-        <translation>The number written in this system, as its row shows it</translation>
-    </message>
-    <message>
-        <source>Копировать запись</source>
-        <translation>Copy the reading</translation>
-    </message>
-    <message>
-        <source>Запись скопирована</source>
-        <translation>Reading copied</translation>
-    </message>
-    <message>
-        <source>Обычная запись</source>
-        <translation>Usual form</translation>
-    </message>
-    <message>
-        <source>Как это число обычно пишут в этой системе</source>
-        <translation>How this number is usually written in this system</translation>
-    </message>
-    <message>
-        <source>Чем обычная запись отличается от строки</source>
-        <translation>How the usual form differs from the row</translation>
-    </message>
-    <message>
-        <source>Копировать обычную запись</source>
-        <translation>Copy the usual form</translation>
-    </message>
-    <message>
-        <source>Обычная запись скопирована</source>
-        <translation>Usual form copied</translation>
-    </message>
-    <message>
-        <source>По знакам</source>
-        <translation>Sign by sign</translation>
-    </message>
-    <message>
-        <source>Число, разобранное по знакам</source>
-        <translation>The number taken apart sign by sign</translation>
-    </message>
-    <message>
-        <source>История</source>
-        <translation>History</translation>
-    </message>
-    <message>
-        <source>История системы</source>
-        <translation>History of the system</translation>
-    </message>
-    <message>
-        <source>Источник</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Знаки системы</source>
-        <translation>Signs of the system</translation>
-    </message>
-    <message>
-        <source>%1 · строка «%2» на листе «Ксантира %3»</source>
-        <translation>%1 · row “%2” on the sheet “Xantira %3”</translation>
-    </message>
-    <message>
-        <source>Источник: %1</source>
-        <translation>Source: %1</translation>
-    </message>
-    <message>
-        <source>%1 — знак %2</source>
-        <translation>%1 — sign %2</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>Строка пока ничего не показывает: введите число от 0 до 79999.</source>
-        <translation>The row shows nothing yet: type a number from 0 to 79999.</translation>
-    </message>
-    <message>
-        <source>Число %1. В поле сейчас нет числа, которое можно нарисовать: показано последнее.</source>
-        <translation>Number %1. The input box holds no number that can be drawn now: the last one is shown.</translation>
-    </message>
-    <message>
-        <source>Число %1 — последнее, что нарисовала строка: число в поле она не показывает.</source>
-        <translation>Number %1 is the last one the row drew: it does not show the number in the input box.</translation>
-    </message>
-    <message>
-        <source>Число %1</source>
-        <translation>Number %1</translation>
-    </message>
-    <message>
-        <source>Строка «%1» для числа %2</source>
-        <translation>Row “%1” for the number %2</translation>
-    </message>
-    <message>
-        <source>Другой обычной записи у этой системы нет: пишут так, как в строке.</source>
-        <translation>This system has no other usual form: it is written as in the row.</translation>
-    </message>
-    <message>
-        <source>Для этого числа она совпадает с записью строки.</source>
-        <translation>For this number it is the same as the row&apos;s reading.</translation>
     </message>
 </context>
 <context>
@@ -562,22 +453,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
 <context>
     <name>PracticeWindow</name>
     <message>
-        <source>Исторические</source>
-        <translation>Historical</translation>
-    </message>
-    <message>
-        <source>Живые цифры</source>
-        <translation>Living digits</translation>
-    </message>
-    <message>
-        <source>Коды</source>
-        <translation>Codes</translation>
-    </message>
-    <message>
-        <source>Вымышленные</source>
-        <translation>Invented</translation>
-    </message>
-    <message>
         <source>Упражнения</source>
         <translation>Practice</translation>
     </message>
@@ -589,42 +464,9 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Успехи</source>
         <translation>Progress</translation>
     </message>
-    <message>
-        <source>Что упражнять</source>
-        <translation>What to practise</translation>
-    </message>
-    <message>
-        <source>Системы</source>
-        <translation>Systems</translation>
-    </message>
-    <message>
-        <source>до %1</source>
-        <translation>up to %1</translation>
-    </message>
-    <message>
-        <source>Читать числа</source>
-        <translation>Read numbers</translation>
-    </message>
-    <message>
-        <source>Писать числа</source>
-        <translation>Write numbers</translation>
-    </message>
-    <message>
-        <source>Читать и писать</source>
-        <translation>Read and write</translation>
-    </message>
-    <message>
-        <source>&amp;Числа:</source>
-        <translation>&amp;Numbers:</translation>
-    </message>
-    <message>
-        <source>&amp;Направление:</source>
-        <translation>&amp;Direction:</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Answer</translation>
-    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
     <message>
         <source>Успехи по системам</source>
         <translation>Progress by system</translation>
@@ -658,6 +500,29 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>&amp;Reset progress</translation>
     </message>
     <message>
+        <source>чтение</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>запись</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>Сбросить успехи</source>
+        <translation>Reset progress</translation>
+    </message>
+    <message>
+        <source>Забыть все ответы и вернуть все системы в первый ящик?</source>
+        <translation>Forget all the answers and put every system back into the first box?</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPage</name>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
         <source>Не выбрано ни одной системы</source>
         <translation>No system chosen</translation>
     </message>
@@ -686,16 +551,12 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Enter — check the answer</translation>
     </message>
     <message>
-        <source>Знаки системы</source>
-        <translation>Signs of the system</translation>
-    </message>
-    <message>
-        <source>пробел</source>
-        <translation>space</translation>
-    </message>
-    <message>
         <source>Верно!</source>
         <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Неверно</source>
+        <translation>Wrong</translation>
     </message>
     <message>
         <source>(пусто)</source>
@@ -718,20 +579,12 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Enter — next question</translation>
     </message>
     <message>
-        <source>чтение</source>
-        <translation>reading</translation>
+        <source>Знаки системы</source>
+        <translation>Signs of the system</translation>
     </message>
     <message>
-        <source>запись</source>
-        <translation>writing</translation>
-    </message>
-    <message>
-        <source>Сбросить успехи</source>
-        <translation>Reset progress</translation>
-    </message>
-    <message>
-        <source>Забыть все ответы и вернуть все системы в первый ящик?</source>
-        <translation>Forget all the answers and put every system back into the first box?</translation>
+        <source>пробел</source>
+        <translation>space</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1628,21 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
 </context>
 <context>
+    <name>SignTable</name>
+    <message>
+        <source>Знаки системы</source>
+        <translation>Signs of the system</translation>
+    </message>
+    <message>
+        <source>%1 — знак %2</source>
+        <translation>%1 — sign %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>SpinButton</name>
     <message>
         <source>Увеличить число на 1</source>
@@ -1838,6 +1706,164 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Купцы писали эти цифры подряд, по разряду на знак, с 〇 для нуля, а 1, 2 и 3 подряд чередовали вертикальные 〡〢〣 с горизонтальными 一二三; строка же ставит цифры множителями перед 萬, 千, 百, 十.</source>
         <translation>Merchants wrote these digits one after another, one per place, with 〇 for zero, and alternated a vertical 〡〢〣 with a horizontal 一二三 where 1, 2 and 3 followed each other; the row instead puts the digits as multipliers before 萬, 千, 百, 十.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDetails</name>
+    <message>
+        <source>Система прошлого</source>
+        <translation>A system of the past</translation>
+    </message>
+    <message>
+        <source>Цифры наших дней</source>
+        <translation>Digits of our days</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>A code</translation>
+    </message>
+    <message>
+        <source>Вымышленное письмо</source>
+        <translation>An invented script</translation>
+    </message>
+    <message>
+        <source>Описание системы</source>
+        <translation>About the system</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Запись числа в этой системе, как её показывает строка</source>
+        <translation>The number written in this system, as its row shows it</translation>
+    </message>
+    <message>
+        <source>Копировать запись</source>
+        <translation>Copy the reading</translation>
+    </message>
+    <message>
+        <source>Запись скопирована</source>
+        <translation>Reading copied</translation>
+    </message>
+    <message>
+        <source>Обычная запись</source>
+        <translation>Usual form</translation>
+    </message>
+    <message>
+        <source>Как это число обычно пишут в этой системе</source>
+        <translation>How this number is usually written in this system</translation>
+    </message>
+    <message>
+        <source>Чем обычная запись отличается от строки</source>
+        <translation>How the usual form differs from the row</translation>
+    </message>
+    <message>
+        <source>Копировать обычную запись</source>
+        <translation>Copy the usual form</translation>
+    </message>
+    <message>
+        <source>Обычная запись скопирована</source>
+        <translation>Usual form copied</translation>
+    </message>
+    <message>
+        <source>По знакам</source>
+        <translation>Sign by sign</translation>
+    </message>
+    <message>
+        <source>Число, разобранное по знакам</source>
+        <translation>The number taken apart sign by sign</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>История системы</source>
+        <translation>History of the system</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Знаки системы</source>
+        <translation>Signs of the system</translation>
+    </message>
+    <message>
+        <source>%1 · строка «%2» на листе «Ксантира %3»</source>
+        <translation>%1 · row “%2” on the sheet “Xantira %3”</translation>
+    </message>
+    <message>
+        <source>Источник: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Строка пока ничего не показывает: введите число от 0 до 79999.</source>
+        <translation>The row shows nothing yet: type a number from 0 to 79999.</translation>
+    </message>
+    <message>
+        <source>Число %1. В поле сейчас нет числа, которое можно нарисовать: показано последнее.</source>
+        <translation>Number %1. The input box holds no number that can be drawn now: the last one is shown.</translation>
+    </message>
+    <message>
+        <source>Число %1 — последнее, что нарисовала строка: число в поле она не показывает.</source>
+        <translation>Number %1 is the last one the row drew: it does not show the number in the input box.</translation>
+    </message>
+    <message>
+        <source>Число %1</source>
+        <translation>Number %1</translation>
+    </message>
+    <message>
+        <source>Строка «%1» для числа %2</source>
+        <translation>Row “%1” for the number %2</translation>
+    </message>
+    <message>
+        <source>Другой обычной записи у этой системы нет: пишут так, как в строке.</source>
+        <translation>This system has no other usual form: it is written as in the row.</translation>
+    </message>
+    <message>
+        <source>Для этого числа она совпадает с записью строки.</source>
+        <translation>For this number it is the same as the row&apos;s reading.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemList</name>
+    <message>
+        <source>Системы прошлого</source>
+        <translation>Systems of the past</translation>
+    </message>
+    <message>
+        <source>Цифры и числительные наших дней</source>
+        <translation>Digits and numerals of our days</translation>
+    </message>
+    <message>
+        <source>Коды</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>Вымышленные письмена</source>
+        <translation>Invented scripts</translation>
+    </message>
+    <message>
+        <source>Найти: майя, roman, иврит…</source>
+        <translation>Find: maya, roman, hebrew…</translation>
+    </message>
+    <message>
+        <source>Поиск системы</source>
+        <translation>Find a system</translation>
+    </message>
+    <message>
+        <source>Название по-русски или по-английски. Стрелки вверх и вниз выбирают систему, Enter переходит к её описанию, Esc закрывает справочник.</source>
+        <translation>A name in English or in Russian. The Up and Down arrows choose a system, Enter goes to its description, Esc closes the guide.</translation>
+    </message>
+    <message>
+        <source>Системы счисления</source>
+        <translation>Numeral systems</translation>
+    </message>
+    <message>
+        <source>Ничего не найдено. Попробуйте часть названия: «римск», «maya».</source>
+        <translation>Nothing found. Try part of a name: “rom”, “maya”.</translation>
     </message>
 </context>
 <context>
