@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/export_dialog.h"
 
+#include "app/export/export_file_dialog.h"
+#include "app/export/export_print_dialog.h"
 #include "numerals/primitives.h"
 #include "rows/row_readings.h"
 
@@ -172,7 +174,7 @@ void ExportDialog::print()
         showProblem(tooLarge);
         return;
     }
-    ExportOutput::printWithDialog(this, RangeTable(std::move(*table)));
+    ExportPrintDialog::print(this, RangeTable(std::move(*table)));
 }
 
 void ExportDialog::save()
@@ -180,7 +182,7 @@ void ExportDialog::save()
     std::optional<TableRequest> table = request();
     if (!table)
         return;
-    const auto file = ExportOutput::askFile(this, tr("Сохранить таблицу"), tr("Таблица чисел.pdf"));
+    const auto file = ExportFileDialog::ask(this, tr("Сохранить таблицу"), tr("Таблица чисел.pdf"));
     if (!file)
         return;
     if (const QString tooLarge = RangeTable::TooLarge(*table, file->format); !tooLarge.isEmpty()) {

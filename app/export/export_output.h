@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
-#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -15,7 +14,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QWidget;
 
 enum class ExportFormat { Pdf, Png, Svg };
 
@@ -63,21 +61,6 @@ public:
     // Draws the document onto a printer or another paged device whose page
     // layout has been chosen; false when it cannot be painted on.
     static bool printPages(const ExportDocument &document, QPagedPaintDevice &device);
-
-    // The platform's print dialog, opened on the document's page layout,
-    // then the document on the printer chosen.
-    static void printWithDialog(QWidget *parent, const ExportDocument &document);
-
-    // The file a save dialog chose and its format, from its suffix or else
-    // from the type chosen, whose suffix it is then given.
-    struct ChosenFile {
-        QString name;
-        ExportFormat format = ExportFormat::Pdf;
-    };
-    static std::optional<ChosenFile> askFile(QWidget *parent, const QString &caption, const QString &suggestedName);
-
-    // Says in a message box why a document could not be printed or saved.
-    static void report(QWidget *parent, const QString &error);
 };
 
 // The logical pixels of a drawing meant for the screen: 96 to the inch on paper.
@@ -96,8 +79,3 @@ void DrawInPixels(QPainter &painter, const QPagedPaintDevice &device);
 
 // The paper of the locale: Letter where the locale measures in inches, A4 elsewhere.
 QPageLayout LocalePageLayout(QPageLayout::Orientation orientation);
-
-// Draws the area of the widget onto the painter with its top-left corner at
-// `at`, as QWidget::render does; with Outlines, and always on a printer,
-// every text becomes paths.
-void RenderWidget(QWidget &widget, QPainter &painter, QPoint at, const QRegion &area, TextDrawing text);

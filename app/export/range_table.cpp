@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/range_table.h"
 
-#include "app/widgets/image_strip.h"
-#include "app/widgets/row_drawing.h"
+#include "app/export/picture_cells.h"
+#include "app/export/table_cells.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
-#include "numerals/input_rules.h"
 #include "rows/row_readings.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -18,7 +16,6 @@
 #include <limits>
 #include <numeric>
 
-using rows::RowKind;
 using rows::RowSpec;
 
 namespace {
@@ -34,13 +31,10 @@ constexpr int kFooterHeight = 24;
 constexpr int kSectionGap = 32; // between a worksheet and its answers in one picture
 constexpr int kMinPictureWidth = 480;
 constexpr int kLargestZoomedSide = 16000;
-constexpr qreal kImageRatio = 2; // the twice-size images, sharp on paper and in zoomed pictures
 // A table a little wider than the paper is drawn smaller, down to this
 // share, rather than turned or cut into parts.
 constexpr qreal kSmallestScale = 0.8;
 constexpr std::size_t kNumbersInTitle = 12;
-// More than any document holds, and few enough to keep in memory whatever a list repeats.
-constexpr std::size_t kMostListed = 100000;
 constexpr QColor kGridColour(150, 150, 150);
 constexpr QColor kHeaderGround(236, 240, 248);
 constexpr QColor kFooterColour(96, 96, 96);
@@ -68,65 +62,6 @@ const QFont &FooterFont()
     return font;
 }
 
-// A picture row's image as the row shows it: the strip is the size of the
-// value area, placed at the row's offset in a box of that size.
-struct ShownImage {
-    QImage image;
-    QRect shown;   // in the value area
-    QRectF source; // in the image's pixels
-};
-
-std::vector<ShownImage> ShownImages(const RowSpec &row, int n)
-{
-    const QRect area(QPoint(0, 0), RowDrawing::ValueArea(row));
-    const QPoint offset(row.stripOffset.x, row.stripOffset.y);
-    std::vector<ShownImage> shown;
-    pictures::HeldImage holder;
-    for (const pictures::PlacedImage &placed : row.compose(n)) {
-        if (!pictures::LoadGifResource(holder, placed.name, kImageRatio))
-            return {};
-        const QImage image = holder.picture();
-        const qreal ratio = image.devicePixelRatio();
-        const QRect whole(offset + QPoint(placed.x, placed.y), (QSizeF(image.size()) / ratio).toSize());
-        const QRect part = whole & area.translated(offset) & area;
-        if (part.isEmpty())
-            continue;
-        shown.push_back(
-            {image, part, QRectF(QPointF(part.topLeft() - whole.topLeft()) * ratio, QSizeF(part.size()) * ratio)});
-    }
-    return shown;
-}
-
-int PictureInk(const RowSpec &row, int n)
-{
-    int ink = 0;
-    for (const ShownImage &image : ShownImages(row, n))
-        ink = std::max(ink, image.shown.right() + 1);
-    return ink;
-}
-
-// Each image drawn on its own rather than the strip as one picture: a
-// document then holds every image once, however many cells show it.
-void PaintPicture(QPainter &painter, const RowSpec &row, int n, QPoint at)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const ShownImage &image : ShownImages(row, n))
-        painter.drawImage(QRectF(image.shown.translated(at)), image.image, image.source);
-    painter.restore();
-}
-
-// How far right the drawing of a text row reaches, in whole pixels.
-int TextInk(RowDrawing &drawing, QImage &scratch)
-{
-    scratch.fill(Qt::white);
-    {
-        QPainter painter(&scratch);
-        drawing.render(&painter);
-    }
-    return InkedReach(scratch);
-}
-
 // The widest word of a caption, which the header does not break.
 int WidestWord(const QString &caption, const QFontMetrics &metrics)
 {
@@ -151,10 +86,9 @@ bool Consecutive(const std::vector<int> &numbers)
 } // namespace
 
 struct RangeTable::Column {
-    const RowSpec *row = nullptr;
     QString caption;
-    std::unique_ptr<RowDrawing> drawing; // text rows; picture rows are drawn image by image
-    int width = 0;                       // padding included
+    TableCells cells;
+    int width = 0; // padding included
 };
 
 struct RangeTable::Section {
@@ -190,23 +124,9 @@ RangeTable::RangeTable(TableRequest request)
         widestNumber = std::max(widestNumber, numberMetrics.horizontalAdvance(QString::number(n)));
     m_numberWidth = std::max(widestNumber, blankNumbers ? kWritingWidth : 0) + 2 * kPadding;
 
-    QImage scratch;
     for (const RowSpec *row : m_request.rows) {
-        Column column{row, QString::fromStdString(rows::OutsideCaption(*row)), nullptr, 0};
-        int ink = 0;
-        if (row->kind == RowKind::PaintBox) {
-            for (int n : distinct)
-                ink = std::max(ink, PictureInk(*row, n));
-        } else {
-            column.drawing = std::make_unique<RowDrawing>(*row);
-            column.drawing->preferRegisteredFamilies();
-            column.drawing->resize(column.drawing->sizeHint());
-            scratch = QImage(column.drawing->size(), QImage::Format_RGB32);
-            for (int n : distinct) {
-                column.drawing->setNumber(n);
-                ink = std::max(ink, TextInk(*column.drawing, scratch));
-            }
-        }
+        Column column{QString::fromStdString(rows::OutsideCaption(*row)), TableCells(*row), 0};
+        const int ink = column.cells.ink(distinct);
         column.width = std::max({ink, WidestWord(column.caption, captionMetrics), kMinCellWidth,
                                  blankNumerals ? kWritingWidth : 0})
                        + 2 * kPadding;
@@ -217,48 +137,6 @@ RangeTable::RangeTable(TableRequest request)
 RangeTable::~RangeTable()
 {
     m_fonts.RemoveRegistered();
-}
-
-// A number of a list as the input box takes it.
-std::optional<int> RangeTable::ParseNumber(const QString &text, const QString &item, QString &error)
-{
-    const std::u16string raw = text.trimmed().toStdU16String();
-    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
-    if (raw.empty())
-        error = tr("в «%1» не хватает числа").arg(item);
-    else if (verdict.action == numerals::InputAction::OutOfRange)
-        error = tr("«%1»: число должно быть от %2 до %3")
-                    .arg(text.trimmed())
-                    .arg(numerals::kSmallestNumber)
-                    .arg(numerals::kLargestNumber);
-    else if (verdict.action != numerals::InputAction::Draw)
-        error = tr("«%1» не число").arg(text.trimmed());
-    else
-        return verdict.value;
-    return std::nullopt;
-}
-
-std::vector<int> RangeTable::ParseNumbers(const QString &list, QString &error)
-{
-    std::vector<int> numbers;
-    for (const QString &item : list.split(u',')) {
-        const qsizetype dots = item.indexOf(QStringLiteral(".."));
-        const std::optional<int> first = ParseNumber(dots < 0 ? item : item.left(dots), item.trimmed(), error);
-        const std::optional<int> last = dots < 0 ? first : ParseNumber(item.mid(dots + 2), item.trimmed(), error);
-        if (!first || !last)
-            return {};
-        if (*first > *last) {
-            error = tr("в диапазоне «%1» начало больше конца").arg(item.trimmed());
-            return {};
-        }
-        if (numbers.size() + std::size_t(*last - *first) >= kMostListed) {
-            error = tr("в списке больше %1 чисел").arg(kMostListed);
-            return {};
-        }
-        for (int n = *first; n <= *last; ++n)
-            numbers.push_back(n);
-    }
-    return numbers;
 }
 
 qsizetype RangeTable::CellLimit(ExportFormat format)
@@ -412,7 +290,7 @@ QSize RangeTable::pictureSize() const
 qreal RangeTable::pictureRatio() const
 {
     const QSize size = pictureSize();
-    return std::max(size.width(), size.height()) * kImageRatio <= kLargestZoomedSide ? kImageRatio : 1;
+    return std::max(size.width(), size.height()) * kCellImageRatio <= kLargestZoomedSide ? kCellImageRatio : 1;
 }
 
 void RangeTable::paintPicture(QPainter &painter, TextDrawing text) const
@@ -487,7 +365,7 @@ void RangeTable::paintRow(QPainter &painter, const Section &section, const std::
     for (int i : band) {
         const Column &column = m_columns[std::size_t(i)];
         if (section.numeralsShown)
-            paintCell(painter, column, n, QPoint(x + kPadding, drawingTop), text);
+            column.cells.paint(painter, n, QPoint(x + kPadding, drawingTop), column.width - 2 * kPadding, text);
         x += column.width;
     }
     painter.setPen(kGridColour);
@@ -499,17 +377,6 @@ void RangeTable::paintRow(QPainter &painter, const Section &section, const std::
         painter.drawRect(QRect(x, y, width, kRowHeight));
         x += width;
     }
-}
-
-void RangeTable::paintCell(QPainter &painter, const Column &column, int n, QPoint at, TextDrawing text) const
-{
-    if (!column.drawing) {
-        PaintPicture(painter, *column.row, n, at);
-        return;
-    }
-    column.drawing->setNumber(n);
-    const QRect area(0, 0, column.width - 2 * kPadding, column.drawing->height());
-    RenderWidget(*column.drawing, painter, at, area, text);
 }
 
 void RangeTable::paintFooter(QPainter &painter, QSizeF area, int page, int pageCount) const

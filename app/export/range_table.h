@@ -7,14 +7,12 @@
 #pragma once
 
 #include "app/export/export_output.h"
+#include "app/export/number_list.h"
 #include "resources/numeral_fonts.h"
 #include "rows/row_table.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
-
-class RowDrawing;
 
 // The side of a worksheet the learner fills in: the numerals of the numbers
 // given, or the numbers of the numerals given.
@@ -37,10 +35,8 @@ public:
     RangeTable(const RangeTable &) = delete;
     RangeTable &operator=(const RangeTable &) = delete;
 
-    // The numbers of "FROM..TO", of a number, or of a list of either
-    // separated by commas, each read as the input box reads it; nothing, and
-    // the reason in error, when the text is wrong.
-    static std::vector<int> ParseNumbers(const QString &list, QString &error);
+    // The numbers of a table as the dialog and --export take them.
+    static std::vector<int> ParseNumbers(const QString &list, QString &error) { return NumberList::Parse(list, error); }
 
     // The most cells, numbers times systems, that a document of the format
     // holds: a picture holds far fewer than pages.
@@ -54,17 +50,14 @@ public:
     qreal pictureRatio() const override;
     void paintPicture(QPainter &painter, TextDrawing text) const override;
 
-    // The pages on paper whose paintable area is that many logical pixels.
-
 private:
-    static std::optional<int> ParseNumber(const QString &text, const QString &item, QString &error);
-
     struct Column;
     struct Section;
     struct Page;
 
     std::vector<Section> sections() const;
     std::vector<std::vector<int>> bands(qreal pageWidth) const;
+    // The pages on paper whose paintable area is that many logical pixels.
     std::vector<Page> pages(QSizeF pageArea) const;
     int tableWidth(const std::vector<int> &band) const;
     int headerHeight(const std::vector<int> &band) const;
@@ -75,7 +68,6 @@ private:
     int paintHeader(QPainter &painter, const std::vector<int> &band, int y) const;
     void paintRow(QPainter &painter, const Section &section, const std::vector<int> &band, int n, int y,
                   TextDrawing text) const;
-    void paintCell(QPainter &painter, const Column &column, int n, QPoint at, TextDrawing text) const;
     void paintFooter(QPainter &painter, QSizeF area, int page, int pageCount) const;
 
     // The numeral families registered by name while the table lives, so that

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/sheet_export.h"
 
+#include "app/export/export_file_dialog.h"
+#include "app/export/export_print_dialog.h"
+#include "app/export/export_warning.h"
+#include "app/export/outline_painting.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/numeral_sheets.h"
 
@@ -93,14 +97,14 @@ void SheetsDocument::paintPicture(QPainter &painter, TextDrawing text) const
 
 void SheetsDocument::print(QWidget *parent, NumeralSheets &sheets, const QString &number)
 {
-    ExportOutput::printWithDialog(parent, SheetsDocument(sheets, number));
+    ExportPrintDialog::print(parent, SheetsDocument(sheets, number));
 }
 
 void SheetsDocument::saveAs(QWidget *parent, NumeralSheets &sheets, const QString &number)
 {
-    const auto file = ExportOutput::askFile(parent, tr("Сохранить листы"), tr("Число %1.pdf").arg(number));
+    const auto file = ExportFileDialog::ask(parent, tr("Сохранить листы"), tr("Число %1.pdf").arg(number));
     if (!file)
         return;
     if (const ExportError error = ExportOutput::save(SheetsDocument(sheets, number), file->name, file->format))
-        ExportOutput::report(parent, *error);
+        ExportWarning::show(parent, *error);
 }

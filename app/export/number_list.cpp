@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/export/number_list.h"
+
+#include "numerals/input_rules.h"
+
+namespace {
+
+// More than any document holds, and few enough to keep in memory whatever a list repeats.
+constexpr std::size_t kMostListed = 100000;
+
+} // namespace
+
+// A number of a list as the input box takes it.
+std::optional<int> NumberList::ParseNumber(const QString &text, const QString &item, QString &error)
+{
+    const std::u16string raw = text.trimmed().toStdU16String();
+    const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
+    if (raw.empty())
+        error = tr("в «%1» не хватает числа").arg(item);
+    else if (verdict.action == numerals::InputAction::OutOfRange)
+        error = tr("«%1»: число должно быть от %2 до %3")
+                    .arg(text.trimmed())
+                    .arg(numerals::kSmallestNumber)
+                    .arg(numerals::kLargestNumber);
+    else if (verdict.action != numerals::InputAction::Draw)
+        error = tr("«%1» не число").arg(text.trimmed());
+    else
+        return verdict.value;
+    return std::nullopt;
+}
+
+std::vector<int> NumberList::Parse(const QString &list, QString &error)
+{
+    std::vector<int> numbers;
+    for (const QString &item : list.split(u',')) {
+        const qsizetype dots = item.indexOf(QStringLiteral(".."));
+        const std::optional<int> first = ParseNumber(dots < 0 ? item : item.left(dots), item.trimmed(), error);
+        const std::optional<int> last = dots < 0 ? first : ParseNumber(item.mid(dots + 2), item.trimmed(), error);
+        if (!first || !last)
+            return {};
+        if (*first > *last) {
+            error = tr("в диапазоне «%1» начало больше конца").arg(item.trimmed());
+            return {};
+        }
+        if (numbers.size() + std::size_t(*last - *first) >= kMostListed) {
+            error = tr("в списке больше %1 чисел").arg(kMostListed);
+            return {};
+        }
+        for (int n = *first; n <= *last; ++n)
+            numbers.push_back(n);
+    }
+    return numbers;
+}
