@@ -335,6 +335,21 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
 </context>
 <context>
+    <name>ExportFileDialog</name>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>ExportOutput</name>
     <message>
         <source>не удалось открыть «%1» для записи: %2</source>
@@ -349,21 +364,19 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>could not write “%1”: %2</translation>
     </message>
     <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPrintDialog</name>
+    <message>
         <source>Не удалось напечатать: принтер не принимает страницы</source>
         <translation>Could not print: the printer does not take the pages</translation>
     </message>
-    <message>
-        <source>Документ PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Рисунок PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Рисунок SVG (*.svg)</source>
-        <translation>SVG image (*.svg)</translation>
-    </message>
+</context>
+<context>
+    <name>ExportWarning</name>
     <message>
         <source>Ксантира других культур</source>
         <translation>Xantira of Other Cultures</translation>
@@ -411,6 +424,29 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Язык сменится при следующем запуске программы</source>
         <translation>The language changes at the program&apos;s next start</translation>
+    </message>
+</context>
+<context>
+    <name>NumberList</name>
+    <message>
+        <source>в «%1» не хватает числа</source>
+        <translation>“%1” lacks a number</translation>
+    </message>
+    <message>
+        <source>«%1»: число должно быть от %2 до %3</source>
+        <translation>“%1”: the number must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>«%1» не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>в диапазоне «%1» начало больше конца</source>
+        <translation>in the range “%1” the start is greater than the end</translation>
+    </message>
+    <message>
+        <source>в списке больше %1 чисел</source>
+        <translation>the list has more than %1 numbers</translation>
     </message>
 </context>
 <context>
@@ -592,26 +628,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Число</source>
         <translation>Number</translation>
-    </message>
-    <message>
-        <source>в «%1» не хватает числа</source>
-        <translation>“%1” lacks a number</translation>
-    </message>
-    <message>
-        <source>«%1»: число должно быть от %2 до %3</source>
-        <translation>“%1”: the number must be from %2 to %3</translation>
-    </message>
-    <message>
-        <source>«%1» не число</source>
-        <translation>“%1” is not a number</translation>
-    </message>
-    <message>
-        <source>в диапазоне «%1» начало больше конца</source>
-        <translation>in the range “%1” the start is greater than the end</translation>
-    </message>
-    <message>
-        <source>в списке больше %1 чисел</source>
-        <translation>the list has more than %1 numbers</translation>
     </message>
     <message>
         <source>таблица из %1 чисел и %2 систем — это %3 клеток, а в %4 помещается не больше %5</source>
