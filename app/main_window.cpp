@@ -2,37 +2,30 @@
 #include "app/main_window.h"
 
 #include "app/accessibility/window_accessibility.h"
-#include "app/export/export_dialog.h"
-#include "app/export/sheet_export.h"
-#include "app/guide/guide_window.h"
-#include "app/practice/practice_window.h"
-#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/input_bar.h"
 #include "app/window/numeral_reader.h"
 #include "app/window/numeral_sheets.h"
+#include "app/window/refresh_cycle.h"
 #include "app/window/row_accessibility.h"
 #include "app/window/row_clipboard.h"
-#include "app/window/row_menu.h"
 #include "app/window/sheet_keys.h"
 #include "app/window/shown_readings.h"
 #include "app/window/spin_button.h"
+#include "app/window_actions.h"
 #include "numerals/input_rules.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 
-using numerals::InputAction;
 using rows::RowSpec;
 using namespace app::layout;
 
@@ -56,15 +49,15 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     FillWith(this, kRowColour);
 
     m_sheets = new NumeralSheets(this);
-    connect(m_sheets, &NumeralSheets::pictureRowPaint, this, &Tquelt::paintRow);
-
     m_inputBar = new InputBar(this);
     m_readings = std::make_unique<ShownReadings>(*m_sheets);
     m_clipboard = std::make_unique<RowClipboard>(*m_readings);
     m_reader = std::make_unique<NumeralReader>(*m_inputBar);
+    m_refresh = std::make_unique<RefreshCycle>(*m_inputBar, *m_sheets, *m_readings);
     wireInput();
     AddSheetKeys(*this, *m_sheets->tabs());
-    addWindowActions();
+    m_actions = std::make_unique<WindowActions>(*this, *m_sheets, *m_inputBar, *m_readings, *m_clipboard, *m_reader);
+    setAcceptDrops(true); // text dropped on the window is read
     makeRowsReadable();
     MakeWindowAccessible(this, m_sheets->tabs()->tabBar());
 
@@ -109,83 +102,21 @@ void Tquelt::resizeEvent(QResizeEvent *event)
 
 Tquelt::~Tquelt() = default;
 
-// The box, its spin button and its keys step through the spin handlers.
+// The box, its spin button and its keys step through the spin handlers; the
+// picture rows, repainted, are drawn by the refresh cycle.
 void Tquelt::wireInput()
 {
+    RefreshCycle *refresh = m_refresh.get();
+    connect(m_sheets, &NumeralSheets::pictureRowPaint, refresh, &RefreshCycle::paintRow);
     connect(m_sheets, &NumeralSheets::numeralFontUnavailable, this,
             [this] { m_inputBar->showNotice(tr("Шрифты цифр не удалось загрузить: их ряды оставлены пустыми")); });
-    connect(m_inputBar->input(), &QLineEdit::textChanged, this, &Tquelt::ze1Change);
-    connect(m_inputBar->spinButton(), &SpinButton::upClick, this, &Tquelt::SpinButton1UpClick);
-    connect(m_inputBar->spinButton(), &SpinButton::downClick, this, &Tquelt::SpinButton1DownClick);
-    connect(m_inputBar, &InputBar::stepUp, this, &Tquelt::SpinButton1UpClick);
-    connect(m_inputBar, &InputBar::stepDown, this, &Tquelt::SpinButton1DownClick);
-    connect(m_inputBar, &InputBar::pageUp, this, [this] { stepBy(+numerals::kPageStep); });
-    connect(m_inputBar, &InputBar::pageDown, this, [this] { stepBy(-numerals::kPageStep); });
-}
-
-// Esc closes; copying every row and reading a numeral back have their keys,
-// sit in the sheets' context menu with printing and export, and text dropped
-// on the window is read. A row's menu opens the guide and the practice on it.
-void Tquelt::addWindowActions()
-{
-    QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
-    connect(close, &QAction::triggered, this, &Tquelt::schl1Click);
-    QAction *copyAll = addWindowAction(tr("Копировать всё"), "copyAll", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(copyAll, &QAction::triggered, this, [this] { m_clipboard->copyAllRows(); });
-    QAction *readClipboard = addWindowAction(tr("Прочитать число из буфера"), "readClipboard",
-                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    connect(readClipboard, &QAction::triggered, this, [this] { m_reader->readClipboard(); });
-    m_sheets->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_sheets->addActions({copyAll, readClipboard});
-    m_sheets->addActions(addExportActions());
-    m_rowMenu = std::make_unique<RowMenu>(*this, *m_readings, *m_clipboard, copyAll, readClipboard);
-    connect(m_sheets, &NumeralSheets::rowMenuRequested, this,
-            [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });
-    addGuideActions();
-    addPracticeActions();
-    setAcceptDrops(true);
-}
-
-// Printing and saving the sheets, and the dialog of a table or worksheet for a range.
-QList<QAction *> Tquelt::addExportActions()
-{
-    QAction *print = addWindowAction(tr("Печать…"), "print", QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(print, &QAction::triggered, this, [this] { SheetsDocument::print(this, *m_sheets, m_inputBar->text()); });
-    QAction *saveAs = addWindowAction(tr("Сохранить как…"), "saveAs", QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(saveAs, &QAction::triggered, this, [this] { SheetsDocument::saveAs(this, *m_sheets, m_inputBar->text()); });
-    QAction *table = addWindowAction(tr("Таблица чисел…"), "exportTable", QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(table, &QAction::triggered, this,
-            [this] { ExportDialog(numerals::DrawnNumber(View(m_inputBar->text())).value_or(0), this).exec(); });
-    return {print, saveAs, table};
-}
-
-// The guide, made when first asked for: F1, its button and a row's menu, which opens it on that row.
-void Tquelt::addGuideActions()
-{
-    const auto openGuide = [this](const RowSpec *row) {
-        if (!m_guide)
-            m_guide = new GuideWindow(*m_readings, *m_clipboard, *m_inputBar->input(), this);
-        m_guide->open(row);
-    };
-    QAction *guide = addWindowAction(tr("Справочник"), "guide", QKeySequence::HelpContents);
-    connect(guide, &QAction::triggered, this, [openGuide] { openGuide(nullptr); });
-    connect(m_inputBar->guideButton(), &QPushButton::clicked, guide, &QAction::trigger);
-    m_rowMenu->addRowAction(tr("Подробнее о системе"), [openGuide](const RowSpec &row) { openGuide(&row); });
-}
-
-// The practice, made when first asked for: Ctrl+E, its button and a row's menu, which practises that row.
-void Tquelt::addPracticeActions()
-{
-    const auto practiceWindow = [this] {
-        if (!m_practice)
-            m_practice = new PracticeWindow(this);
-        return m_practice;
-    };
-    QAction *practice = addWindowAction(tr("Упражнения"), "practice", QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(practice, &QAction::triggered, this, [practiceWindow] { practiceWindow()->showPractice(); });
-    connect(m_inputBar->practiceButton(), &QPushButton::clicked, practice, &QAction::trigger);
-    m_rowMenu->addRowAction(tr("Упражняться в этой системе"),
-                            [practiceWindow](const RowSpec &row) { practiceWindow()->practise(row); });
+    connect(m_inputBar->input(), &QLineEdit::textChanged, refresh, &RefreshCycle::ze1Change);
+    connect(m_inputBar->spinButton(), &SpinButton::upClick, refresh, &RefreshCycle::SpinButton1UpClick);
+    connect(m_inputBar->spinButton(), &SpinButton::downClick, refresh, &RefreshCycle::SpinButton1DownClick);
+    connect(m_inputBar, &InputBar::stepUp, refresh, &RefreshCycle::SpinButton1UpClick);
+    connect(m_inputBar, &InputBar::stepDown, refresh, &RefreshCycle::SpinButton1DownClick);
+    connect(m_inputBar, &InputBar::pageUp, refresh, [refresh] { refresh->stepBy(+numerals::kPageStep); });
+    connect(m_inputBar, &InputBar::pageDown, refresh, [refresh] { refresh->stepBy(-numerals::kPageStep); });
 }
 
 // Every row as text: its context menu, its tooltip and what a screen reader hears.
@@ -208,7 +139,7 @@ void Tquelt::sheetBuilt(int tab)
             continue;
         MakeRowAccessible(m_sheets->builtControl(row), row, *m_readings);
         if (const std::optional<int> n = m_sheets->keptPicture(row))
-            drawPicture(row, *n);
+            m_refresh->drawPicture(row, *n);
     }
 }
 
@@ -234,15 +165,6 @@ void Tquelt::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
-}
-
-QAction *Tquelt::addWindowAction(const QString &text, const char *name, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    addAction(action);
-    return action;
 }
 
 void Tquelt::dragEnterEvent(QDragEnterEvent *event)
@@ -281,95 +203,4 @@ void Tquelt::reportMissingWindowFonts()
 void Tquelt::FormClose()
 {
     m_fonts.RemoveRegistered();
-}
-
-void Tquelt::schl1Click()
-{
-    close();
-}
-
-void Tquelt::ze1Change()
-{
-    RefreshAll();
-}
-
-void Tquelt::RefreshAll()
-{
-    for (const RowSpec &row : rows::LeadingPictureRows())
-        paintPictureRow(row);
-    PaintBox11Paint();
-}
-
-void Tquelt::SpinButton1UpClick()
-{
-    stepBy(+1);
-}
-
-void Tquelt::SpinButton1DownClick()
-{
-    stepBy(-1);
-}
-
-void Tquelt::stepBy(int step)
-{
-    m_inputBar->writeText(QString::number(numerals::SteppedValue(m_inputBar->text().toStdU16String(), step)));
-}
-
-void Tquelt::showRangeMessage()
-{
-    m_inputBar->setMessage(QString::fromStdString(numerals::RangeMessage()));
-}
-
-void Tquelt::paintRow(const RowSpec &row)
-{
-    if (row.refresh == rows::RefreshPass::AheadOfText)
-        paintPictureRow(row);
-    else
-        PaintBox11Paint(); // the Maya row is drawn by the text refresh
-}
-
-void Tquelt::paintPictureRow(const RowSpec &row)
-{
-    m_inputBar->setMessage({});
-    const QString text = m_inputBar->text();
-    const numerals::InputVerdict verdict = numerals::CheckPictureInput(View(text));
-    if (verdict.action == InputAction::OutOfRange && row.reportsRange)
-        showRangeMessage();
-    if (verdict.action == InputAction::Draw)
-        drawPicture(row, verdict.value);
-}
-
-void Tquelt::PaintBox11Paint()
-{
-    m_inputBar->setMessage({});
-    // Read once and shared: the check and every converter take the
-    // characters or the value they need from the same reading.
-    QString text = m_inputBar->text();
-    numerals::BoxText box(View(text));
-    numerals::InputVerdict verdict = numerals::CheckTextInput(box);
-    if (verdict.action == InputAction::ResetToZero) {
-        m_inputBar->writeText(QStringLiteral("0")); // runs a whole nested cycle on "0"
-        text = m_inputBar->text();
-        box = numerals::BoxText(View(text));
-        verdict = numerals::CheckTextInput(box);
-    }
-    if (verdict.action == InputAction::OutOfRange)
-        showRangeMessage();
-    if (verdict.action != InputAction::Draw)
-        return;
-
-    const auto kept = std::make_shared<const std::u16string>(box.raw);
-    for (const RowSpec &row : rows::TextRefreshRows()) {
-        if (row.kind == rows::RowKind::PaintBox)
-            drawPicture(row, verdict.value);
-        else
-            m_sheets->showText(row, box, kept);
-    }
-    m_readings->textRowsDrawn(kept, verdict.value);
-}
-
-void Tquelt::drawPicture(const RowSpec &row, int n)
-{
-    if (m_sheets->showPicture(row, n, m_inputBar->imageHolder()))
-        m_readings->pictureDrawn(row, n);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's one window. It assembles the two tab sheets of numeral rows
-// and the bottom bar with the input box, and runs the refresh cycle that
-// brings every row up to date whenever the text of the box changes.
+// The program's one window. It assembles the two tab sheets of numeral rows,
+// the bottom bar with the input box, the refresh cycle that brings every row
+// up to date whenever the text of the box changes, and the window's actions.
 #pragma once
 
 #include "app/widgets/window_fonts.h"
@@ -14,16 +14,14 @@
 #include <functional>
 #include <memory>
 
-class GuideWindow;
 class InputBar;
 class NumeralReader;
 class NumeralSheets;
-class PracticeWindow;
-class QAction;
 class QScrollArea;
+class RefreshCycle;
 class RowClipboard;
-class RowMenu;
 class ShownReadings;
+class WindowActions;
 
 class Tquelt : public QWidget
 {
@@ -45,23 +43,9 @@ public:
     // A row's value control; its sheet is built first when it has not been shown yet.
     QWidget *valueControl(const rows::RowSpec &row) const;
 
-    // Start-up and shut-down.
-    void FormActivate();
-    void FormClose();
-
-    // The input box and its spin button.
-    void ze1Change();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-    void schl1Click();
-
     // Every row as text, as the rows show it, and on the clipboard.
     const ShownReadings &shownReadings() const { return *m_readings; }
     const RowClipboard &rowClipboard() const { return *m_clipboard; }
-
-    // The refresh cycle: the picture rows drawn ahead of the text, then the text rows.
-    void RefreshAll();
-    void PaintBox11Paint();
 
 protected:
     bool event(QEvent *event) override;
@@ -71,21 +55,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Start-up and shut-down.
+    void FormActivate();
+    void FormClose();
+
     void fitToScreen();
     void wireInput();
-    void addWindowActions();
-    QList<QAction *> addExportActions();
-    void addGuideActions();
-    void addPracticeActions();
     void makeRowsReadable();
     void sheetBuilt(int tab);
-    void paintRow(const rows::RowSpec &row);
-    void paintPictureRow(const rows::RowSpec &row);
-    void drawPicture(const rows::RowSpec &row, int n);
-    void stepBy(int step);
-    void showRangeMessage();
     void reportMissingWindowFonts();
-    QAction *addWindowAction(const QString &text, const char *name, const QKeySequence &shortcut);
 
     DateSource m_today;
     FamilySource m_cyrillicFamilies;
@@ -97,7 +75,6 @@ private:
     std::unique_ptr<ShownReadings> m_readings;
     std::unique_ptr<RowClipboard> m_clipboard;
     std::unique_ptr<NumeralReader> m_reader;
-    std::unique_ptr<RowMenu> m_rowMenu;
-    GuideWindow *m_guide = nullptr;
-    PracticeWindow *m_practice = nullptr; // made when first opened
+    std::unique_ptr<RefreshCycle> m_refresh;
+    std::unique_ptr<WindowActions> m_actions;
 };

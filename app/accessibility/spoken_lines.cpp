@@ -3,10 +3,10 @@
 
 #include "app/accessibility/accessible_text.h"
 #include "app/accessibility/own_interfaces.h"
+#include "app/accessibility/widget_part.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -28,30 +28,20 @@ bool IsShowing(const QLabel &line)
 }
 
 // The label inside the notification, an object that no widget stands for.
-class LineLabel final : public QAccessibleInterface, public ShownTextInterface
+class LineLabel final : public WidgetPart, public ShownTextInterface
 {
 public:
     explicit LineLabel(QLabel *line)
-        : m_line(line)
+        : WidgetPart(line)
     { }
 
-    bool isValid() const override { return m_line; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_line ? m_line->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_line); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? shownText() : QString(); }
-    void setText(QAccessible::Text, const QString &) override { }
-    QRect rect() const override { return QRect(m_line->mapToGlobal(QPoint(0, 0)), m_line->size()); }
+    QRect rect() const override { return QRect(line()->mapToGlobal(QPoint(0, 0)), line()->size()); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !IsShowing(*m_line);
+        state.invisible = !IsShowing(*line());
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -60,10 +50,10 @@ public:
     }
 
 protected:
-    QString shownText() const override { return m_line->text(); }
+    QString shownText() const override { return line()->text(); }
 
 private:
-    QPointer<QLabel> m_line;
+    QLabel *line() const { return static_cast<QLabel *>(owner()); }
 };
 
 class LineAccessible final : public QAccessibleWidget

@@ -2,9 +2,9 @@
 #include "app/accessibility/window_accessibility.h"
 
 #include "app/accessibility/own_interfaces.h"
+#include "app/accessibility/widget_part.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QTabBar>
 #include <QWidget>
 
@@ -13,43 +13,35 @@
 namespace {
 
 // One tab of the bar, an object that no widget stands for.
-class SheetTab final : public QAccessibleInterface, public QAccessibleActionInterface
+class SheetTab final : public WidgetPart, public QAccessibleActionInterface
 {
 public:
     SheetTab(QTabBar *tabs, int index)
-        : m_tabs(tabs)
+        : WidgetPart(tabs)
         , m_index(index)
     { }
 
-    bool isValid() const override { return m_tabs && m_index < m_tabs->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_tabs); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return WidgetPart::isValid() && m_index < tabs()->count(); }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name)
             return {};
-        QString name = m_tabs->tabText(m_index);
+        QString name = tabs()->tabText(m_index);
         return name.remove(u'&');
     }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
-        const QRect tab = m_tabs->tabRect(m_index);
-        return QRect(m_tabs->mapToGlobal(tab.topLeft()), tab.size());
+        const QRect tab = tabs()->tabRect(m_index);
+        return QRect(tabs()->mapToGlobal(tab.topLeft()), tab.size());
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.selectable = true;
-        state.selected = m_tabs->currentIndex() == m_index;
-        state.invisible = !m_tabs->isVisible();
+        state.selected = tabs()->currentIndex() == m_index;
+        state.invisible = !tabs()->isVisible();
         return state;
     }
 
@@ -61,12 +53,13 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction())
-            m_tabs->setCurrentIndex(m_index);
+            tabs()->setCurrentIndex(m_index);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<QTabBar> m_tabs;
+    QTabBar *tabs() const { return static_cast<QTabBar *>(owner()); }
+
     int m_index;
 };
 

@@ -30,11 +30,8 @@ namespace {
 // its own families, so that the signs are the same whatever the system has.
 QFont RowFont(const RowSpec &row, qreal scale)
 {
-    const QString family = QString::fromLatin1(row.font.family);
-    const bool ownFamily = resources::IsEmbeddedFamily(family);
-    QFont font = PixelFont(ownFamily ? family : SystemFamily(family), qRound(row.font.height * scale), row.font.bold);
-    if (ownFamily)
-        font.setHintingPreference(QFont::PreferNoHinting);
+    QFont font = PixelFont(QString(), qRound(row.font.height * scale), row.font.bold);
+    SetNumeralFamily(font, QString::fromLatin1(row.font.family), QFontDatabase::families());
     return font;
 }
 

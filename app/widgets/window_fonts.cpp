@@ -2,6 +2,7 @@
 #include "app/widgets/window_fonts.h"
 
 #include "app/widgets/window_layout.h"
+#include "resources/numeral_fonts.h"
 
 #include <QApplication>
 
@@ -22,6 +23,17 @@ QFont PixelFont(const QString &family, int pixelHeight, bool bold)
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+void SetNumeralFamily(QFont &font, const QString &family, const QStringList &installed)
+{
+    const bool ownFamily = resources::IsEmbeddedFamily(family);
+    font.setFamily(ownFamily ? family : SystemFamily(family, installed));
+    if (ownFamily) {
+        // The numerals are drawn as designed: the automatic hinter would
+        // bend their strokes to the pixel grid, and it is slow.
+        font.setHintingPreference(QFont::PreferNoHinting);
+    }
 }
 
 QFont WindowBaseFont()

@@ -21,6 +21,11 @@ QStringList CyrillicFamilies();
 
 QFont PixelFont(const QString &family, int pixelHeight, bool bold = false);
 
+// Gives font a row's numeral family. A family of the program's own keeps its
+// name even when it is not installed, for its signs are drawn from the
+// program's data then, not from another family; the others are SystemFamily's.
+void SetNumeralFamily(QFont &font, const QString &family, const QStringList &installed);
+
 // The window's own font: Verdana, or its substitute, at the window's size.
 // Set for the whole application before the window is built, so that no
 // widget is first laid out in another font.

@@ -294,15 +294,8 @@ void NumeralSheets::applyRowFont(const RowSpec &row)
     auto *panel = static_cast<GlyphPanel *>(builtControl(row));
     QFont font = panel->font();
     const QString family = QString::fromLatin1(row.font.family);
-    const bool ownFamily = resources::IsEmbeddedFamily(family);
-    // A numeral family keeps its name even when it is missing: the panel
-    // then draws from the program's own data instead of another family.
-    font.setFamily(ownFamily ? family : SystemFamily(family, *m_installedFamilies));
-    if (ownFamily) {
-        // The numerals are drawn as designed: the automatic hinter would
-        // bend their strokes to the pixel grid, and it is slow.
-        font.setHintingPreference(QFont::PreferNoHinting);
-    }
+    SetNumeralFamily(font, family, *m_installedFamilies);
     panel->setFont(font);
-    panel->setFromProgramData(ownFamily && !m_installedFamilies->contains(family, Qt::CaseInsensitive));
+    panel->setFromProgramData(resources::IsEmbeddedFamily(family)
+                              && !m_installedFamilies->contains(family, Qt::CaseInsensitive));
 }

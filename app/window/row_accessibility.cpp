@@ -3,8 +3,8 @@
 
 #include "app/accessibility/accessible_text.h"
 #include "app/accessibility/own_interfaces.h"
+#include "app/widgets/qt_text.h"
 #include "app/window/shown_readings.h"
-#include "rows/row_readings.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ public:
     {
         switch (kind) {
         case QAccessible::Name:
-            return QString::fromStdString(rows::OutsideCaption(*m_spoken.row));
+            return CaptionOf(*m_spoken.row);
         case QAccessible::Value:
             return m_spoken.readings->reading(*m_spoken.row);
         case QAccessible::Description:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/shown_readings.h"
 
+#include "app/widgets/qt_text.h"
 #include "app/window/numeral_sheets.h"
 #include "numerals/explanations.h"
 #include "numerals/row_notes.h"
@@ -75,6 +76,6 @@ QString ShownReadings::allRows() const
 {
     QString text;
     for (const RowSpec *row : rows::RowsInWindowOrder())
-        text += QString::fromStdString(rows::OutsideCaption(*row)) + u'\t' + reading(*row) + u'\n';
+        text += CaptionOf(*row) + u'\t' + reading(*row) + u'\n';
     return text;
 }

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's actions, with their keys, and what they open: Esc
+// closes; every row is copied and a numeral read back from the clipboard;
+// the sheets are printed and saved, and a table made for a range; the guide
+// and the practice open, on a row from that row's menu.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class GuideWindow;
+class InputBar;
+class NumeralReader;
+class NumeralSheets;
+class PracticeWindow;
+class QAction;
+class QKeySequence;
+class QWidget;
+class RowClipboard;
+class RowMenu;
+class ShownReadings;
+
+class WindowActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds the actions to window, whose dialogs and windows they open.
+    WindowActions(QWidget &window, NumeralSheets &sheets, InputBar &inputBar, const ShownReadings &readings,
+                  const RowClipboard &clipboard, const NumeralReader &reader);
+    ~WindowActions() override;
+
+private:
+    QList<QAction *> addExportActions();
+    void addGuideActions();
+    void addPracticeActions();
+    QAction *addWindowAction(const QString &text, const char *name, const QKeySequence &shortcut);
+
+    QWidget &m_window;
+    NumeralSheets &m_sheets;
+    InputBar &m_inputBar;
+    const ShownReadings &m_readings;
+    const RowClipboard &m_clipboard;
+    const NumeralReader &m_reader;
+    std::unique_ptr<RowMenu> m_rowMenu;
+    GuideWindow *m_guide = nullptr;
+    PracticeWindow *m_practice = nullptr; // made when first opened
+};
