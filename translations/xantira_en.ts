@@ -1893,16 +1893,26 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>The numeral fonts could not be loaded: their rows are left empty</translation>
     </message>
     <message>
+        <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
+        <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
         <source>Копировать всё</source>
         <translation>Copy all</translation>
     </message>
     <message>
         <source>Прочитать число из буфера</source>
         <translation>Read a number from the clipboard</translation>
-    </message>
-    <message>
-        <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
-        <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
     </message>
     <message>
         <source>Печать…</source>
@@ -1931,13 +1941,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Упражняться в этой системе</source>
         <translation>Practise this system</translation>
-    </message>
-</context>
-<context>
-    <name>Window</name>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
     </message>
 </context>
 <context>
