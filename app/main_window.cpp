@@ -57,6 +57,7 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     wireInput();
     AddSheetKeys(*this, *m_sheets->tabs());
     m_actions = std::make_unique<WindowActions>(*this, *m_sheets, *m_inputBar, *m_readings, *m_clipboard, *m_reader);
+    connect(m_actions.get(), &WindowActions::closeChosen, this, &Tquelt::schl1Click);
     setAcceptDrops(true); // text dropped on the window is read
     makeRowsReadable();
     MakeWindowAccessible(this, m_sheets->tabs()->tabBar());
@@ -203,4 +204,9 @@ void Tquelt::reportMissingWindowFonts()
 void Tquelt::FormClose()
 {
     m_fonts.RemoveRegistered();
+}
+
+void Tquelt::schl1Click()
+{
+    close();
 }

@@ -58,6 +58,7 @@ private:
     // Start-up and shut-down.
     void FormActivate();
     void FormClose();
+    void schl1Click();
 
     void fitToScreen();
     void wireInput();

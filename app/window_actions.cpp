@@ -31,7 +31,7 @@ WindowActions::WindowActions(QWidget &window, NumeralSheets &sheets, InputBar &i
     , m_reader(reader)
 {
     QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
-    connect(close, &QAction::triggered, &m_window, &QWidget::close);
+    connect(close, &QAction::triggered, this, &WindowActions::closeChosen);
     QAction *copyAll = addWindowAction(tr("Копировать всё"), "copyAll", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copyAll, &QAction::triggered, this, [this] { m_clipboard.copyAllRows(); });
     QAction *readClipboard = addWindowAction(tr("Прочитать число из буфера"), "readClipboard",

@@ -31,6 +31,10 @@ public:
                   const RowClipboard &clipboard, const NumeralReader &reader);
     ~WindowActions() override;
 
+signals:
+    // M2 ("Ende", Esc) was chosen.
+    void closeChosen();
+
 private:
     QList<QAction *> addExportActions();
     void addGuideActions();
