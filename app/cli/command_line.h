@@ -5,8 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace app {
 
@@ -17,19 +15,5 @@ namespace app {
 // should open; the arguments left are then Qt's own. Runs before any
 // application object exists.
 std::optional<int> RunCommandLine(int argc, char *argv[]);
-
-// What the parts of the command line share.
-inline constexpr int kFailed = 1;   // a result or a file could not be written, or there is no display
-inline constexpr int kBadInput = 2; // a wrong text or wrong arguments
-
-// "xantira: message" on standard error; gives back the status.
-int Fail(std::string_view message, int status = kBadInput);
-// A wrong use of the options: the message, then the usage.
-int FailWithUsage(std::string_view message);
-// An argument as a message repeats it: control characters escaped, so that
-// they neither act on the terminal nor hide, and cut to a readable length;
-// Shown puts it in quotes.
-std::string Escaped(std::string_view argument);
-std::string Shown(std::string_view argument);
 
 } // namespace app

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/export_command.h"
 
-#include "app/cli/command_line.h"
+#include "app/cli/arguments.h"
+#include "app/cli/output.h"
 #include "app/export/range_table.h"
 #include "app/language/language.h"
+#include "app/language/option_value.h"
 #include "app/widgets/window_fonts.h"
 #include "rows/row_readings.h"
 
@@ -61,11 +63,6 @@ constexpr FormatOption kFormats[] = {
     {"--png", ExportFormat::Png},
 };
 
-QString Local(std::string_view text)
-{
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
-}
-
 // An argument as a message repeats it.
 QString Echoed(std::string_view text)
 {
@@ -76,18 +73,15 @@ QString Echoed(std::string_view text)
 // False when argv[i] is not that option.
 bool TakeValue(std::string_view name, int argc, char *argv[], int &i, QString &value, QString &error)
 {
-    const std::string_view arg = argv[i];
-    const bool assigned = arg.starts_with(name) && arg.substr(name.size()).starts_with('=');
-    if (arg != name && !assigned)
+    const OptionValue taken = TakeOptionValue(name, argc, argv, i);
+    if (!taken.given)
         return false;
     if (!value.isNull())
-        error = ExportCommand::optionTwice(Local(name));
-    else if (assigned)
-        value = Local(arg.substr(name.size() + 1));
-    else if (i + 1 < argc)
-        value = Local(argv[++i]);
+        error = ExportCommand::optionTwice(ArgumentText(name));
+    else if (taken.value)
+        value = ArgumentText(*taken.value);
     else
-        error = ExportCommand::needsValue(Local(name));
+        error = ExportCommand::needsValue(ArgumentText(name));
     return true;
 }
 
@@ -185,8 +179,7 @@ int WriteTable(TableRequest request, const QString &file, ExportFormat format)
 bool AsksForExport(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--export" || arg.starts_with("--export="))
+        if (TakeOptionValue("--export", argc, argv, i).given)
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/language/language.h"
 
+#include "app/language/option_value.h"
 #include "numerals/translate.h"
 
 #include <QCoreApplication>
@@ -94,11 +95,8 @@ std::optional<Language> LanguageNamed(std::string_view name)
 std::optional<Language> LanguageOption(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == kOption && i + 1 < argc)
-            return LanguageNamed(argv[i + 1]);
-        if (arg.starts_with(kOption) && arg.substr(kOption.size()).starts_with('='))
-            return LanguageNamed(arg.substr(kOption.size() + 1));
+        if (const OptionValue lang = TakeOptionValue(kOption, argc, argv, i); lang.value)
+            return LanguageNamed(*lang.value);
     }
     return std::nullopt;
 }

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/language/option_value.h"
+
+namespace app {
+
+OptionValue TakeOptionValue(std::string_view name, int argc, char *argv[], int &i)
+{
+    const std::string_view arg = argv[i];
+    if (arg.starts_with(name) && arg.substr(name.size()).starts_with('='))
+        return {true, arg.substr(name.size() + 1)};
+    if (arg != name)
+        return {};
+    if (i + 1 < argc)
+        return {true, argv[++i]};
+    return {true, std::nullopt};
+}
+
+} // namespace app
