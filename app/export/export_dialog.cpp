@@ -3,6 +3,7 @@
 
 #include "app/export/export_file_dialog.h"
 #include "app/export/export_print_dialog.h"
+#include "app/widgets/qt_text.h"
 #include "numerals/primitives.h"
 #include "rows/row_readings.h"
 
@@ -99,7 +100,7 @@ QWidget *ExportDialog::buildSystems()
     m_systems = new QListWidget(group);
     m_systems->setObjectName(QStringLiteral("exportSystems"));
     for (const rows::RowSpec *row : rows::RowsInWindowOrder()) {
-        auto *item = new QListWidgetItem(QString::fromStdString(rows::OutsideCaption(*row)), m_systems);
+        auto *item = new QListWidgetItem(CaptionOf(*row), m_systems);
         item->setData(Qt::UserRole, QString::fromLatin1(row->id));
         const bool first = std::ranges::find(kFirstChoice, std::string_view(row->id)) != std::end(kFirstChoice);
         item->setCheckState(first ? Qt::Checked : Qt::Unchecked);

@@ -3,6 +3,7 @@
 
 #include "app/export/picture_cells.h"
 #include "app/export/table_cells.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "rows/row_readings.h"
@@ -125,7 +126,7 @@ RangeTable::RangeTable(TableRequest request)
     m_numberWidth = std::max(widestNumber, blankNumbers ? kWritingWidth : 0) + 2 * kPadding;
 
     for (const RowSpec *row : m_request.rows) {
-        Column column{QString::fromStdString(rows::OutsideCaption(*row)), TableCells(*row), 0};
+        Column column{CaptionOf(*row), TableCells(*row), 0};
         const int ink = column.cells.ink(distinct);
         column.width = std::max({ink, WidestWord(column.caption, captionMetrics), kMinCellWidth,
                                  blankNumerals ? kWritingWidth : 0})
