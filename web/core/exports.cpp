@@ -216,7 +216,7 @@ XANTIRA_EXPORT(xantira_repaint) int Repaint(std::size_t bytes)
 }
 
 // The window's state as the desktop's probe prints it, with each row's
-// reading beside: codes is how many codes of each text row to give, 0 for all.
+// reading and number beside: codes is how many codes of each text row to give, 0 for all.
 XANTIRA_EXPORT(xantira_state) void State(std::size_t codes)
 {
     JsonText json;
@@ -242,6 +242,14 @@ XANTIRA_EXPORT(xantira_state) void State(std::size_t codes)
     json.endObject().key("readings").beginObject();
     for (const RowSpec &row : rows::Rows())
         json.key(row.control).value(ReadingShown(row));
+    json.endObject().key("numbers").beginObject();
+    for (const RowSpec &row : rows::Rows()) {
+        json.key(row.control);
+        if (const std::optional<web::PageCycle::Drawn> drawn = g_page.drawnFrom(row))
+            json.value(drawn->n);
+        else
+            json.null();
+    }
     json.endObject().endObject();
     Output(json.text());
 }
