@@ -33,14 +33,16 @@ function wire(core) {
   $("guideSystems").setAttribute("aria-label", tr("SystemList", "Системы счисления"));
   $("guideNothing").textContent = tr("SystemList", "Ничего не найдено. Попробуйте часть названия: «римск», «maya».");
   search.addEventListener("input", () => showList(core));
-  search.addEventListener("keydown", (event) => {
+  const moveSelection = (event) => {
     const items = [...$("guideSystems").querySelectorAll("[role=option]")];
     const at = items.findIndex((item) => item.getAttribute("aria-selected") === "true");
     const by = { ArrowDown: 1, ArrowUp: -1 }[event.key];
     if (!by || items.length === 0) return;
     event.preventDefault();
     select(core, items[Math.max(0, Math.min(items.length - 1, at + by))].dataset.id);
-  });
+  };
+  search.addEventListener("keydown", moveSelection);
+  $("guideSystems").addEventListener("keydown", moveSelection);
   $("guideSystems").addEventListener("click", (event) => {
     const item = event.target.closest("[role=option]");
     if (item) select(core, item.dataset.id);
@@ -78,7 +80,7 @@ function showList(core) {
 function select(core, id) {
   for (const item of $("guideSystems").querySelectorAll("[role=option]"))
     item.setAttribute("aria-selected", String(item.dataset.id === id));
-  $("guideSearch").setAttribute("aria-activedescendant", `guide-${id}`);
+  $("guideSystems").setAttribute("aria-activedescendant", `guide-${id}`);
   $(`guide-${id}`)?.scrollIntoView({ block: "nearest" });
   showDetails(core, id);
 }
