@@ -162,22 +162,43 @@ XANTIRA_EXPORT(xantira_layout) void Layout()
     for (const RowSpec *row : rows::RowsInWindowOrder()) {
         const numerals::RowNote &note = rows::NoteOf(*row);
         json.beginObject()
-            .key("id").value(row->id)
-            .key("control").value(row->control)
-            .key("caption").value(rows::WindowCaption(*row))
-            .key("outsideCaption").value(rows::OutsideCaption(*row))
-            .key("name").value(numerals::NameOf(note))
-            .key("kind").value(row->kind == RowKind::Panel ? "panel" : row->kind == RowKind::RomanLabel ? "label" : "picture")
-            .key("system").value(KindName(note.kind))
-            .key("tab").value(row->place.tab)
-            .key("column").value(ColumnName(row->place.column))
-            .key("pos").value(row->place.pos)
-            .key("rowPanel").value(row->place.rowPanel)
-            .key("captionPanel").value(row->place.captionPanel)
-            .key("family").value(row->font.family)
-            .key("height").value(row->font.height)
-            .key("bold").value(row->font.bold)
-            .key("strip").beginArray().value(row->stripOffset.x).value(row->stripOffset.y).endArray()
+            .key("id")
+            .value(row->id)
+            .key("control")
+            .value(row->control)
+            .key("caption")
+            .value(rows::WindowCaption(*row))
+            .key("outsideCaption")
+            .value(rows::OutsideCaption(*row))
+            .key("name")
+            .value(numerals::NameOf(note))
+            .key("kind")
+            .value(row->kind == RowKind::Panel        ? "panel"
+                   : row->kind == RowKind::RomanLabel ? "label"
+                                                      : "picture")
+            .key("system")
+            .value(KindName(note.kind))
+            .key("tab")
+            .value(row->place.tab)
+            .key("column")
+            .value(ColumnName(row->place.column))
+            .key("pos")
+            .value(row->place.pos)
+            .key("rowPanel")
+            .value(row->place.rowPanel)
+            .key("captionPanel")
+            .value(row->place.captionPanel)
+            .key("family")
+            .value(row->font.family)
+            .key("height")
+            .value(row->font.height)
+            .key("bold")
+            .value(row->font.bold)
+            .key("strip")
+            .beginArray()
+            .value(row->stripOffset.x)
+            .value(row->stripOffset.y)
+            .endArray()
             .endObject();
     }
     json.endArray();
@@ -351,13 +372,20 @@ XANTIRA_EXPORT(xantira_guide_details) int GuideDetails(std::size_t bytes)
     const numerals::RowNote &note = rows::NoteOf(*row);
     JsonText json;
     json.beginObject()
-        .key("id").value(row->id)
-        .key("control").value(row->control)
-        .key("name").value(numerals::NameOf(note))
-        .key("english").value(numerals::EnglishName(row->id))
-        .key("kind").value(KindName(note.kind))
-        .key("about").value(numerals::AboutOf(note))
-        .key("source").value(numerals::SourceOf(note));
+        .key("id")
+        .value(row->id)
+        .key("control")
+        .value(row->control)
+        .key("name")
+        .value(numerals::NameOf(note))
+        .key("english")
+        .value(numerals::EnglishName(row->id))
+        .key("kind")
+        .value(KindName(note.kind))
+        .key("about")
+        .value(numerals::AboutOf(note))
+        .key("source")
+        .value(numerals::SourceOf(note));
     json.key("signs").beginArray();
     for (const int value : numerals::SignValues(row->id)) {
         const std::string decimal = std::to_string(value);
@@ -427,7 +455,11 @@ void PracticeState()
     json.key("progress").beginObject();
     for (const auto &[pair, record] : g_practice.progress()) {
         json.key(pair.system + (pair.direction == practice::Direction::Read ? "/read" : "/write"))
-            .beginArray().value(record.box).value(record.right).value(record.wrong).endArray();
+            .beginArray()
+            .value(record.box)
+            .value(record.right)
+            .value(record.wrong)
+            .endArray();
     }
     json.endObject().endObject();
     Output(json.text());
@@ -437,7 +469,8 @@ void PracticeState()
 
 // Starts a practice: the row ids apart by commas, the range, the directions
 // ("read", "write" or "both") and the seed. 0 for a choice that is not one.
-XANTIRA_EXPORT(xantira_practice_start) int PracticeStart(std::size_t bytes, int range, int directions, std::uint32_t seed)
+XANTIRA_EXPORT(xantira_practice_start)
+int PracticeStart(std::size_t bytes, int range, int directions, std::uint32_t seed)
 {
     practice::Choice choice;
     std::string_view ids = Input8(bytes);

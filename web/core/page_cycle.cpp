@@ -34,8 +34,9 @@ void PageCycle::start(int days)
 void PageCycle::type(const std::u16string &text)
 {
     if (text.size() > kBoxLengthLimit) {
-        m_message = numerals::Filled(numerals::Translated("InputBar", "Текст длиннее %1 знаков не помещается в поле ввода"),
-                                     {std::to_string(kBoxLengthLimit)});
+        m_message
+            = numerals::Filled(numerals::Translated("InputBar", "Текст длиннее %1 знаков не помещается в поле ввода"),
+                               {std::to_string(kBoxLengthLimit)});
         return;
     }
     writeText(text);

@@ -68,8 +68,8 @@ std::string PracticeSession::progressText() const
     std::string text;
     for (const auto &[pair, record] : m_progress) {
         text += pair.system + '\t' + (pair.direction == Direction::Read ? "read" : "write") + '\t'
-                + std::to_string(record.box) + '\t' + std::to_string(record.right) + '\t'
-                + std::to_string(record.wrong) + '\n';
+                + std::to_string(record.box) + '\t' + std::to_string(record.right) + '\t' + std::to_string(record.wrong)
+                + '\n';
     }
     return text;
 }
