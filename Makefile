@@ -45,7 +45,7 @@ WEB_TEST ?= yes
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 .PHONY: all deps package-deps configure build app run test bench install uninstall package clean \
-  web-deps web web-serve web-modules web-test
+  web-deps web web-serve web-modules web-test web-bench
 
 all: build
 
@@ -94,6 +94,10 @@ web: web-deps
 	cmake -S web -B $(WEB_DIR)/core -DCMAKE_TOOLCHAIN_FILE=$(abspath web/wasm32-wasi.cmake)
 	cmake --build $(WEB_DIR)/core -j $(JOBS)
 	/usr/bin/python3 web/tools/build_site.py . $(WEB_DIR)/core/xantira.wasm $(WEB_DIR)/site
+
+# The page's figures of speed and size, as the README gives them.
+web-bench: web-modules
+	cd web && XANTIRA_SITE=$(abspath $(WEB_DIR)/site) node bench/bench.mjs
 
 web-serve: web
 	node web/tools/serve.mjs $(WEB_DIR)/site $(WEB_PORT)

@@ -15,6 +15,7 @@ const kStateCodes = 256; // more codes than a row is wide
 const $ = (id) => document.getElementById(id);
 
 const core = await loadCore(fetch("xantira.wasm"));
+performance.mark("xantira-core");
 const language = chosenLanguage();
 if (language === "en") core.useTable(new Uint8Array(await (await fetch("en.records")).arrayBuffer()));
 useTexts(core, language === "en");
@@ -33,6 +34,7 @@ core.start(startingDays());
 render();
 await fontsReady();
 $("quelt").setAttribute("aria-busy", "false");
+requestAnimationFrame(() => performance.mark("xantira-ready"));
 registerServiceWorker();
 
 window.xantira = { state, act, core, layout, render };
