@@ -2,6 +2,8 @@
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    install what is missing, build, and start the program
 #   make test   install what is missing, build, and run the whole test suite
+#   make web       build the page for browsers into build-web/site
+#   make web-serve serve that page on 127.0.0.1
 # and two put the program on a system:
 #   make install   install it under PREFIX (/usr/local), or into DESTDIR
 #   make uninstall remove what make install put there
@@ -31,9 +33,19 @@ PACKAGE_TOOLS := dpkg-dev file lintian
 FUZZ_TOOLS := clang-16 libclang-rt-16-dev
 # .ci/run checks the formatting of the sources.
 FORMAT_TOOLS := clang-format
+# make web compiles the core with clang 19 for WebAssembly against wasi-libc and
+# the wasm32 libc++, makes the fonts WOFF2 with fonttools and brotli; its tests run
+# in Node with Debian's Chromium. npm comes with some builds of nodejs: see web-deps.
+WEB_TOOLS := clang-19 lld-19 llvm-19 wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
+  libclang-rt-19-dev-wasm32 nodejs chromium python3-fonttools python3-brotli
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
+# make test runs the page's tests too; WEB_TEST=no leaves them out.
+WEB_TEST ?= yes
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all deps package-deps configure build app run test bench install uninstall package clean
+.PHONY: all deps package-deps configure build app run test bench install uninstall package clean \
+  web-deps web web-serve web-modules web-test web-bench
 
 all: build
 
@@ -43,7 +55,8 @@ package-deps: deps
 fuzz-deps: WANTED := $(FUZZ_TOOLS)
 fuzz-deps: deps
 format-deps: WANTED := $(FORMAT_TOOLS)
-deps package-deps fuzz-deps format-deps:
+web-deps: WANTED := $(WEB_TOOLS)
+deps package-deps fuzz-deps format-deps web-deps:
 	@missing=$$(for p in $(WANTED); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
@@ -71,8 +84,32 @@ run: app
 	  echo "No display here: the program ran under xvfb-run; screenshot of its window: $(abspath $(SCREENSHOT))"; \
 	fi
 
-test: build
+test: build $(if $(filter yes,$(WEB_TEST)),web-test)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The page: the plain core compiled to WebAssembly (web/CMakeLists.txt), then
+# the site put together as plain files that any static host serves.
+web: web-deps
+	@command -v npm > /dev/null || { $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends npm; }
+	cmake -S web -B $(WEB_DIR)/core -DCMAKE_TOOLCHAIN_FILE=$(abspath web/wasm32-wasi.cmake)
+	cmake --build $(WEB_DIR)/core -j $(JOBS)
+	/usr/bin/python3 web/tools/build_site.py . $(WEB_DIR)/core/xantira.wasm $(WEB_DIR)/site
+
+# The page's figures of speed and size, as the README gives them.
+web-bench: web-modules
+	cd web && XANTIRA_SITE=$(abspath $(WEB_DIR)/site) node bench/bench.mjs
+
+web-serve: web
+	node web/tools/serve.mjs $(WEB_DIR)/site $(WEB_PORT)
+
+# The tests' packages, as web/package-lock.json pins them.
+web-modules: web
+	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || (cd web && npm ci --no-audit --no-fund)
+
+# Against the native program and probe of BUILD_DIR.
+web-test: web-modules build
+	cd web && XANTIRA_SITE=$(abspath $(WEB_DIR)/site) XANTIRA_BIN_DIR=$(abspath $(BUILD_DIR))/bin \
+	  node --test --test-concurrency=1 tests/
 
 # The benchmarks measure the window at its full size, on a screen that holds
 # it: the offscreen platform's own screen is smaller.
@@ -135,4 +172,4 @@ fuzz: fuzz-build
 	done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WEB_DIR)

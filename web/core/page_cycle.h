@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's refresh cycle without a window, for the page: the box's
+// text, the message line, the Roman label, what every row shows and which
+// sheet is in front. The page only draws what this holds; the desktop's
+// cycle (app/window/refresh_cycle.cpp) runs the same rules of
+// numerals/input_rules.h in the same order, and the tests compare the two.
+#pragma once
+
+#include "numerals/primitives.h"
+#include "pictures/placed_image.h"
+#include "rows/row_table.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace web {
+
+class PageCycle
+{
+public:
+    PageCycle();
+
+    // The start-up step: the day count into the box.
+    void start(int days);
+    // The box's whole text replaced by typing or pasting, as a user does it:
+    // a text longer than the box holds is refused with a message.
+    void type(const std::u16string &text);
+    // A step of the spin button or of the box's keys.
+    void step(int by);
+    // A sheet brought to the front repaints its picture rows.
+    void showTab(int tab);
+    // The platform repaints a picture row; a row on the sheet behind is not painted.
+    void repaint(const rows::RowSpec &row);
+
+    const std::u16string &box() const { return m_box; }
+    const std::string &message() const { return m_message; }
+    int tab() const { return m_tab; }
+    // What a text row shows (its converter's codes; "-" before the first cycle).
+    numerals::GlyphText rowText(const rows::RowSpec &row, std::size_t codes = std::u16string::npos) const;
+    // What a picture row shows, or nothing where it is blank.
+    std::optional<pictures::ImageList> shownImages(const rows::RowSpec &row) const;
+
+    // What a row was last drawn from: the box's text and its value, or
+    // nothing while it shows nothing.
+    struct Drawn {
+        std::u16string raw;
+        int n = 0;
+    };
+    std::optional<Drawn> drawnFrom(const rows::RowSpec &row) const;
+
+private:
+    void writeText(const std::u16string &text);
+    void refreshAll();
+    void paintPictureRow(const rows::RowSpec &row);
+    void textRefresh();
+
+    std::u16string m_box = u"0";
+    std::string m_message;
+    int m_tab = 1;
+    std::optional<std::u16string> m_textRows; // the text the text rows were written for
+    int m_textValue = 0;
+    std::map<const rows::RowSpec *, int> m_pictures; // picture rows not blank: the number drawn
+};
+
+} // namespace web

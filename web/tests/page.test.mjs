@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in headless Chromium against the desktop: the same actions give
+// the same state as the window's probe, every row reads as the command line
+// says, and the page works offline, on a phone, in English, with its guide,
+// its practice and its accessibility.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import { startBrowser } from "./support/browser.mjs";
+import { edgeNumbers, rawTexts, sampledNumbers } from "./support/numbers.mjs";
+import { paths } from "./support/paths.mjs";
+import { probeStates } from "./support/probe.mjs";
+
+const date = "2024-01-01";
+const compared = ["ze1", "l2", "l3", "tab", "rows", "pictures"];
+let session;
+
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session?.close();
+});
+
+function shared(state) {
+  return Object.fromEntries(compared.map((key) => [key, state[key]]));
+}
+
+async function pageStates(actions, query = `?date=${date}&lang=ru`) {
+  const page = await session.open(query);
+  const states = await page.evaluate((script) => {
+    const states = [window.xantira.state()];
+    for (const action of script) states.push(window.xantira.act(action));
+    return states;
+  }, actions);
+  await page.close();
+  return states;
+}
+
+async function assertSameAsProbe(actions, options = [], query = undefined) {
+  const [desktop, browser] = await Promise.all([probeStates(actions, ["--date", date, ...options]), pageStates(actions, query)]);
+  assert.equal(browser.length, desktop.length);
+  for (let i = 0; i < desktop.length; i++)
+    assert.deepEqual(shared(browser[i]), shared(desktop[i]), `after ${JSON.stringify(actions[i - 1] ?? "start-up")}`);
+}
+
+test("2000 numbers give the page the desktop's state", async () => {
+  const numbers = edgeNumbers();
+  const all = [...numbers, ...sampledNumbers(2000 - numbers.length)];
+  await assertSameAsProbe(all.map((n) => ({ type: String(n) })));
+});
+
+test("raw texts, spins, sheets and repaints give the page the desktop's state", async () => {
+  const actions = [];
+  for (const text of rawTexts) {
+    actions.push({ type: text }, { spin: "up" }, { type: text }, { spin: "down" });
+    actions.push({ type: text }, { tab: 2 }, { repaint: "PB1" }, { repaint: "PB7" }, { tab: 1 }, { repaint: "PB2" });
+  }
+  actions.push({ type: "1".repeat(32768) }, { type: "7".repeat(300) }, { type: "79999" }, { spin: "up" }, { type: "0" }, { spin: "down" });
+  await assertSameAsProbe(actions);
+});
+
+test("the English page gives the desktop's English state", async () => {
+  await assertSameAsProbe([{ type: "80000" }, { type: "1984" }, { type: "x".repeat(40000) }], ["--lang", "en"], `?date=${date}&lang=en`);
+});
+
+test("every row's data-reading is the command line's reading", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  const texts = ["+12", "-0", " 5", "$1F", "0x1F", "00012", ...sampledNumbers(60, 7).map(String), "0", "79999"];
+  for (const text of texts) {
+    const printed = JSON.parse(execFileSync(paths.xantira, ["--print", text, "--json"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }));
+    const shown = await page.evaluate((t) => {
+      window.xantira.act({ type: t });
+      return Object.fromEntries([...document.querySelectorAll("[data-row]")].map((e) => [e.dataset.row, e.dataset.reading]));
+    }, text);
+    for (const row of printed.rows) assert.equal(shown[row.id], row.reading, `${row.id} for ${JSON.stringify(text)}`);
+  }
+  await page.close();
+});
+
+// Code 173 is the soft hyphen, which a browser never draws as such: the
+// rows draw it from the Private Use Area.
+test("the fonts draw every code, the soft hyphen's too", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  // The Hebrew alef, a Sanskrit letter and a D'ni digit: one row of each font that has code 173.
+  for (const control of ["P62", "P27", "P31"]) {
+    const n = await page.evaluate((row) => {
+      const { core } = window.xantira;
+      for (let n = 0; n <= 79999; n++) {
+        core.type(String(n));
+        if (core.state(0).rows[row].includes(173)) return n;
+      }
+      return null;
+    }, control);
+    assert.notEqual(n, null, `${control} uses code 173`);
+    await page.evaluate((t, row) => {
+      window.xantira.act({ type: t });
+      window.xantira.act({ tab: window.xantira.layout.find((r) => r.control === row).tab });
+    }, String(n), control);
+    const value = await page.$(`#${control}`);
+    const box = await value.boundingBox();
+    const shot = await page.screenshot({ clip: { x: box.x, y: box.y, width: 40, height: box.height }, encoding: "base64" });
+    const ink = await page.evaluate(async (data) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      let dark = 0;
+      for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] < 300) dark++;
+      return dark;
+    }, shot);
+    assert.ok(ink > 20, `${control} draws its sign for ${n} (${ink} dark pixels)`);
+  }
+  const fonts = (await page.evaluate(() => window.xantira.state())).fonts;
+  assert.ok(fonts.every((font) => font.registered), JSON.stringify(fonts));
+  await page.close();
+});
+
+test("a second visit works offline from the service worker", async () => {
+  const page = await session.open(`?date=${date}`);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+  await page.reload();
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.xantira !== undefined);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => window.xantira !== undefined, { timeout: 20000 });
+  const state = await page.evaluate(() => window.xantira.act({ type: "1984" }));
+  assert.equal(state.l2, "MCMLXXXIV");
+  assert.ok(state.fonts.every((font) => font.registered));
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
+test("on a phone the rows stand in one column and nothing scrolls sideways", async () => {
+  const page = await session.open(`?date=${date}`, { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const layout = await page.evaluate(() => {
+    const lefts = new Set([...document.querySelectorAll("#T1 .row")].map((row) => row.getBoundingClientRect().left));
+    return { scroll: document.documentElement.scrollWidth, width: innerWidth, lefts: lefts.size };
+  });
+  assert.ok(layout.scroll <= layout.width, `page ${layout.scroll} px wide on a screen of ${layout.width}`);
+  assert.equal(layout.lefts, 1);
+  await page.screenshot({ path: `${paths.site}/../phone.png`, fullPage: true });
+  await page.close();
+});
+
+test("the practice judges as the desktop's and keeps its progress across a reload", async () => {
+  const choice = { practice: { seed: 11, systems: ["roman", "hebrew", "maya"], range: 100, direction: "read" } };
+  const desktop = await probeStates([choice], ["--date", date]);
+  const right = String(desktop[1].practice.number);
+  const actions = [choice, { answer: right }, { next: true }, { answer: "не число" }, { next: true }];
+  const [probe, browser] = await Promise.all([probeStates(actions, ["--date", date]), pageStates(actions)]);
+  const keys = ["system", "direction", "number", "question", "judged", "expected"];
+  const pick = (state) => state.practice && Object.fromEntries(keys.map((key) => [key, state.practice[key]]));
+  for (let i = 1; i < probe.length; i++) assert.deepEqual(pick(browser[i]), pick(probe[i]), `after ${JSON.stringify(actions[i - 1])}`);
+  assert.equal(browser[2].practice.judged, "right");
+  assert.equal(browser[4].practice.judged, "wrong");
+
+  const page = await session.open(`?date=${date}`);
+  await page.evaluate((a) => {
+    localStorage.clear();
+    a.forEach((action) => window.xantira.act(action));
+  }, actions.slice(0, 4));
+  await page.reload();
+  await page.waitForFunction(() => window.xantira !== undefined);
+  const kept = await page.evaluate((c) => window.xantira.act(c).practice.progress, choice);
+  const answered = Object.values(kept).reduce((sum, [, r, w]) => sum + r + w, 0);
+  assert.equal(answered, 2);
+  await page.close();
+});
+
+test("the guide finds systems by their Russian and English names", async () => {
+  const page = await session.open(`?date=${date}`);
+  await page.click("#guideButton");
+  for (const [query, expected] of [["майя", ["maya", "mayascript"]], ["roman", ["roman"]], ["зззз", []]]) {
+    await page.$eval("#guideSearch", (search) => (search.value = ""));
+    await page.type("#guideSearch", query);
+    const found = await page.$$eval("#guideSystems [role=option]", (items) => items.map((item) => item.dataset.id));
+    assert.deepEqual(found.sort(), expected);
+  }
+  await page.$eval("#guideSearch", (search) => (search.value = ""));
+  await page.type("#guideSearch", "roman");
+  const details = await page.$eval("#guideDetails", (article) => article.textContent);
+  assert.match(details, /MCMLXXXIV|XLV/);
+  await page.close();
+});
+
+test("axe finds no serious accessibility violations", async () => {
+  const axe = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+  const page = await session.open(`?date=${date}`);
+  for (const open of [null, "#guideButton", "#practiceButton"]) {
+    if (open) await page.click(open);
+    await page.addScriptTag({ content: axe });
+    const violations = await page.evaluate(async () => {
+      const result = await window.axe.run(document);
+      return result.violations
+        .filter((v) => v.impact === "serious" || v.impact === "critical")
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+    assert.deepEqual(violations, [], `${open ?? "the window"}: ${violations.join("; ")}`);
+    if (open) await page.keyboard.press("Escape");
+  }
+  await page.close();
+});
