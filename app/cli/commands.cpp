@@ -2,12 +2,12 @@
 #include "app/cli/commands.h"
 
 #include "app/cli/arguments.h"
-#include "app/cli/json_rows.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "numerals/input_rules.h"
 #include "numerals/primitives.h"
 #include "numerals/translate.h"
+#include "rows/json_rows.h"
 #include "rows/row_readings.h"
 #include "rows/system_captions.h"
 
@@ -63,7 +63,7 @@ int PrintOne(std::string_view text, bool json)
         return Fail(accepted.error);
     std::string out;
     if (json)
-        AppendJsonNumber(out, text, accepted.raw, accepted.value);
+        rows::AppendJsonNumber(out, text, accepted.raw, accepted.value);
     else
         out = CopyAllText(accepted.raw, accepted.value);
     return Emit(out);
@@ -121,7 +121,7 @@ int PrintRange(std::string_view range, std::size_t dots, bool json)
         const std::string decimal = std::to_string(n);
         const std::u16string raw(decimal.begin(), decimal.end());
         if (json)
-            AppendJsonNumber(out, decimal, raw, n);
+            rows::AppendJsonNumber(out, decimal, raw, n);
         else
             AppendTableLine(out, raw, n);
         if (out.size() >= kFlushAt) {

@@ -4,7 +4,6 @@
 // everything else) and come out as UTF-8 in one output buffer, JSON where
 // they have parts; every length is explicit, none is fixed.
 
-#include "app/cli/json_rows.h"
 #include "numerals/explanations.h"
 #include "numerals/input_rules.h"
 #include "numerals/read_back.h"
@@ -12,6 +11,7 @@
 #include "numerals/system_guide.h"
 #include "numerals/translate.h"
 #include "practice/palette.h"
+#include "rows/json_rows.h"
 #include "rows/practice_system.h"
 #include "rows/row_readings.h"
 #include "rows/system_captions.h"
@@ -338,7 +338,7 @@ XANTIRA_EXPORT(xantira_print_json) int PrintJson(std::size_t units)
     if (verdict.action != numerals::InputAction::Draw)
         return 0;
     std::string line;
-    app::AppendJsonNumber(line, web::Utf8Of(raw), raw, verdict.value);
+    rows::AppendJsonNumber(line, web::Utf8Of(raw), raw, verdict.value);
     Output(std::move(line));
     return 1;
 }

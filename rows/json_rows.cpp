@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/json_rows.h"
+#include "rows/json_rows.h"
 
 #include "numerals/primitives.h"
 #include "rows/row_readings.h"
@@ -14,7 +14,7 @@ using rows::RowsInWindowOrder;
 using rows::RowSpec;
 using rows::StandardFormBeside;
 
-namespace app {
+namespace rows {
 
 namespace {
 
@@ -132,4 +132,4 @@ void AppendJsonNumber(std::string &out, std::string_view input, std::u16string_v
     out += "]}\n";
 }
 
-} // namespace app
+} // namespace rows

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace rows {
 
 // Appends the number n, typed as input (raw as the box holds it), and each
 // row's id, captions, reading and standard form.
 void AppendJsonNumber(std::string &out, std::string_view input, std::u16string_view raw, int n);
 
-} // namespace app
+} // namespace rows
