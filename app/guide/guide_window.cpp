@@ -75,6 +75,7 @@ constexpr int kNameRole = Qt::UserRole + 1;
 // The row drawn for study, and each sign of the table of signs.
 constexpr qreal kStudyScale = 1.5;
 constexpr qreal kSignScale = 1.5;
+constexpr int kSignTextPixels = 36; // a sign the row cannot draw, written out
 // Room around a drawn sign, and around the details.
 constexpr int kSignPadding = 8;
 constexpr int kDrawingMargin = 6;
@@ -509,15 +510,17 @@ void GuideWindow::showSystem(const RowSpec &row)
     m_detailsArea->verticalScrollBar()->setValue(0);
 }
 
-// Each sign drawn as the row draws it, with its value below, all as wide
-// as the widest; the values and the signs' readings for the ear.
+// Each sign alone, drawn as the row draws it where it can, written out
+// where the row's font and pictures lack it, with its value below, all as
+// wide as the widest; the values and the signs for the ear.
 void GuideWindow::showSigns()
 {
     qDeleteAll(m_signCells);
     m_signCells.clear();
     QStringList spoken;
     int widest = 0;
-    for (const int value : numerals::SignValues(m_row->id)) {
+    for (const numerals::GuideSign &sign : numerals::SignsOfSystem(m_row->id, m_row->convert)) {
+        const int value = sign.value;
         // A label, so that a screen reader takes the cell for the text it is named by.
         auto *cell = new QLabel(m_signs);
         cell->setObjectName(QStringLiteral("guideSign"));
@@ -526,9 +529,20 @@ void GuideWindow::showSigns()
         palette.setColor(QPalette::WindowText, kFrameColour);
         cell->setPalette(palette);
         FillWith(cell, kRowColour);
-        auto *drawing = new RowDrawing(*m_row, kSignScale, cell);
-        drawing->setNumber(value);
-        FitToInk(*drawing);
+        QWidget *drawing = nullptr;
+        if (RowDrawing::DrawsSign(*m_row, sign)) {
+            auto *drawn = new RowDrawing(*m_row, kSignScale, cell);
+            drawn->setSign(sign);
+            FitToInk(*drawn);
+            drawing = drawn;
+        } else {
+            auto *written = NewLabel(cell, kSignTextPixels);
+            written->setWordWrap(false);
+            written->setText(FromUtf8(sign.text));
+            InkWith(written, kNumeralColour);
+            written->setFixedSize(written->sizeHint());
+            drawing = written;
+        }
         auto *valueLabel = NewLabel(cell, kTextPixels, true);
         valueLabel->setWordWrap(false);
         valueLabel->setText(QString::number(value));
@@ -541,8 +555,7 @@ void GuideWindow::showSigns()
         cellLayout->addWidget(valueLabel);
         cell->setFixedHeight(cellLayout->sizeHint().height()); // a label's own size is its text's
 
-        const QString reading = QString::fromStdString(
-            rows::ReadingOf(*m_row, numerals::BoxText(numerals::DecimalText(value)), value).text);
+        const QString reading = FromUtf8(sign.text);
         cell->setAccessibleName(tr("%1 — знак %2").arg(value).arg(reading));
         spoken << tr("%1 — %2").arg(reading).arg(value);
         widest = std::max(widest, drawing->width());

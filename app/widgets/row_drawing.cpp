@@ -137,9 +137,28 @@ void RowDrawing::setNumber(int n)
         static_cast<QLabel *>(m_control)->setText(QString::fromStdU16String(m_row.convert(numerals::BoxText(decimal))));
         break;
     case RowKind::PaintBox:
-        drawPicture();
+        drawPicture(m_row.compose(m_number));
         break;
     }
+}
+
+bool RowDrawing::DrawsSign(const RowSpec &row, const numerals::GuideSign &sign)
+{
+    return sign.drawnAlone || (row.kind == RowKind::Panel && !sign.codes.empty())
+           || (row.kind == RowKind::PaintBox && row.composeSign);
+}
+
+void RowDrawing::setSign(const numerals::GuideSign &sign)
+{
+    if (sign.drawnAlone || !DrawsSign(m_row, sign)) {
+        setNumber(sign.value);
+        return;
+    }
+    m_number = -1;
+    if (m_row.kind == RowKind::Panel)
+        static_cast<GlyphPanel *>(m_control)->setGlyphText(sign.codes);
+    else
+        drawPicture(m_row.composeSign(sign.value));
 }
 
 void RowDrawing::preferRegisteredFamilies()
@@ -150,11 +169,11 @@ void RowDrawing::preferRegisteredFamilies()
 
 // Drawn as the window draws the strip, from the twice-size images when the
 // row is shown larger or on a dense screen.
-void RowDrawing::drawPicture()
+void RowDrawing::drawPicture(const pictures::ImageList &images)
 {
     const qreal ratio = devicePixelRatioF() * m_scale > 1 ? 2 : 1;
     pictures::HeldImage holder;
-    std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), m_row.compose(m_number), holder, ratio);
+    std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), images, holder, ratio);
     auto *label = static_cast<QLabel *>(m_control);
     if (!strip) {
         label->clear();
