@@ -156,7 +156,7 @@ public:
             text += Filled(Translated("Explanation", "Так же строка пишет и %1."), {drawnAlike});
         if (!usuallyAlike.empty())
             text += (text.empty() ? "" : " ")
-                    + Filled(Translated("Explanation", "Так обычно пишут %1."), {usuallyAlike});
+                    + Filled(Translated("Explanation", "Так обычно пишут число %1."), {usuallyAlike});
         return text;
     }
 
