@@ -114,8 +114,7 @@ constexpr std::array<Text, 5> kGothicThousand = {
 // Letters below a thousand, between dots or without them.
 Decoded ReadGothicLetters(const PlaceLetters &letters, Text text)
 {
-    if (text.size() >= 3 && kGothicDots.find(text.front()) != Text::npos
-        && kGothicDots.find(text.back()) != Text::npos)
+    if (text.size() >= 3 && kGothicDots.find(text.front()) != Text::npos && kGothicDots.find(text.back()) != Text::npos)
         text = text.substr(1, text.size() - 2);
     if (text.find_first_of(kGothicDots) != Text::npos || text.find(U' ') != Text::npos)
         return std::nullopt;

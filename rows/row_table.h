@@ -63,7 +63,7 @@ struct RowSpec {
     // Picture rows whose strip for a number shows more than one sign of its
     // value: the images of the sign of a value alone (the guide's table).
     Composer composeSign = nullptr;
-    StripOffset stripOffset;     // picture rows
+    StripOffset stripOffset; // picture rows
     RefreshPass refresh = RefreshPass::Text;
     bool reportsRange = true; // rows painted ahead of the text: whether they show the range message
 };

@@ -95,8 +95,9 @@ void TestGuideSigns::eachSignAlone()
     QFETCH(QString, sign);
     QFETCH(bool, drawnAlone);
     const std::vector<numerals::GuideSign> signs = SignsOf(Row(id));
-    const auto found = std::ranges::find_if(
-        signs, [&](const numerals::GuideSign &s) { return s.value == value && QString::fromStdString(s.text) == sign; });
+    const auto found = std::ranges::find_if(signs, [&](const numerals::GuideSign &s) {
+        return s.value == value && QString::fromStdString(s.text) == sign;
+    });
     QVERIFY(found != signs.end());
     QCOMPARE(found->drawnAlone, drawnAlone);
     // A sign the row does not draw alone for its value is drawn from the

@@ -200,9 +200,10 @@ void TestGuideWindow::signsReadBackAsTheirValues()
             QVERIFY2(read && read->value == (tensForm ? sign.value / 10 : sign.value),
                      qPrintable(QStringLiteral("%1: %2 for %3").arg(QLatin1String(row.id), text).arg(sign.value)));
             if (sign.drawnAlone)
-                QCOMPARE(QString::fromStdString(
-                             rows::ReadingOf(row, numerals::BoxText(numerals::DecimalText(sign.value)), sign.value).text),
-                         text);
+                QCOMPARE(
+                    QString::fromStdString(
+                        rows::ReadingOf(row, numerals::BoxText(numerals::DecimalText(sign.value)), sign.value).text),
+                    text);
         }
     }
     StartedWindow started;

@@ -132,9 +132,8 @@ void TestReadingScripts::onlyTheSystemsScripts()
              {rows::ReadingOf(row, box, n).text, numerals::StandardFormOf(row.id, row.convert, n).text}) {
             for (const char32_t c : numerals::Utf32(text)) {
                 if (!scripts.contains(ScriptOf(c)))
-                    QFAIL(qPrintable(u"%1: '%2' holds U+%3 of %4"_s.arg(n)
-                                         .arg(QString::fromStdString(text), QString::number(uint(c), 16).toUpper(),
-                                              ScriptOf(c))));
+                    QFAIL(qPrintable(u"%1: '%2' holds U+%3 of %4"_s.arg(n).arg(
+                        QString::fromStdString(text), QString::number(uint(c), 16).toUpper(), ScriptOf(c))));
             }
         }
     }
