@@ -15,15 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const rows::RowSpec &Row(const QString &id)
+// The table of the system of a row id, with the row's converter.
+std::vector<numerals::GuideSign> SignsOf(const QString &id)
 {
-    const rows::RowSpec *row = rows::FindRowById(id.toStdString());
-    Q_ASSERT(row);
-    return *row;
-}
-
-std::vector<numerals::GuideSign> SignsOf(const rows::RowSpec &row)
-{
+    const rows::RowSpec &row = *rows::FindRowById(id.toStdString());
     return numerals::SignsOfSystem(row.id, row.convert);
 }
 
@@ -94,7 +89,7 @@ void TestGuideSigns::eachSignAlone()
     QFETCH(int, value);
     QFETCH(QString, sign);
     QFETCH(bool, drawnAlone);
-    const std::vector<numerals::GuideSign> signs = SignsOf(Row(id));
+    const std::vector<numerals::GuideSign> signs = SignsOf(id);
     const auto found = std::ranges::find_if(signs, [&](const numerals::GuideSign &s) {
         return s.value == value && QString::fromStdString(s.text) == sign;
     });
@@ -120,10 +115,10 @@ void TestGuideSigns::everySignWrittenIsListed_data()
 void TestGuideSigns::everySignWrittenIsListed()
 {
     QFETCH(QString, id);
-    const rows::RowSpec &row = Row(id);
+    const rows::RowSpec &row = *rows::FindRowById(id.toStdString());
     const bool words = id == u"manchu";
     std::set<QString> listed;
-    for (const numerals::GuideSign &sign : SignsOf(row)) {
+    for (const numerals::GuideSign &sign : SignsOf(id)) {
         const QString text = QString::fromStdString(sign.text);
         if (words)
             listed.insert(text);
