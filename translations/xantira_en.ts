@@ -1900,8 +1900,8 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Manchu writing has no zero: the row draws the Pahawh Hmong nine in its place, and the text leaves it out.</translation>
     </message>
     <message>
-        <source>Число дней пишут лишь теми разрядами, что нужны (𝋡 — 1 день); картинка всегда рисует не меньше трёх, а дата долгого счёта имела бы пять.</source>
-        <translation>A count of days is written with only the places it needs (𝋡 — 1 day); the picture always draws at least three, and a Long Count date would have five.</translation>
+        <source>Число дней пишут лишь теми разрядами, что нужны (1 день — одна точка); картинка всегда рисует не меньше трёх, а дата долгого счёта имела бы пять.</source>
+        <translation>A count of days is written with only the places it needs (1 day — one dot); the picture always draws at least three, and a Long Count date would have five.</translation>
     </message>
     <message>
         <source>Числа пишут, как строка, между двумя числовыми знаками 𐩿; нуля нет.</source>
