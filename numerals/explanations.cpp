@@ -145,10 +145,10 @@ public:
             const int value = other.value;
             if (other.system->row != m_note.id || value == m_n || value > kLargestNumber)
                 continue;
-            std::string &alike
-                = ReadRow(m_note.id, m_convert, DecimalText(value), value).text == reading ? drawnAlike : usuallyAlike;
-            if (&alike == &usuallyAlike && StandardFormOf(m_note.id, m_convert, value).text != reading)
+            const bool drawnSo = ReadRow(m_note.id, m_convert, DecimalText(value), value).text == reading;
+            if (!drawnSo && StandardFormOf(m_note.id, m_convert, value).text != reading)
                 continue;
+            std::string &alike = drawnSo ? drawnAlike : usuallyAlike;
             alike += (alike.empty() ? "" : ", ") + std::to_string(value);
         }
         std::string text;
