@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerals/explanations.h"
 
+#include "numerals/read_back.h"
 #include "numerals/readings.h"
 #include "numerals/row_notes.h"
 #include "numerals/standard_forms.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace numerals {
@@ -81,6 +83,8 @@ public:
     std::string Line() const
     {
         const std::string reading = ReadingText();
+        if (reading.empty() && DrawsSomething())
+            return Translated("Explanation", "Для этого числа у системы нет знаков.");
         if (reading.empty())
             return Translated("Explanation", "Для этого числа у системы нет знаков: строка пуста.");
         if (!ShowsTheNumber() && !IsPlainDecimal())
@@ -129,9 +133,42 @@ public:
         }
     }
 
+    // Where the row draws n as it draws other numbers: which they are, and
+    // which numbers' usual forms look like it.
+    std::string Alike() const
+    {
+        const std::string reading = ReadRow(m_note.id, m_convert, DecimalText(m_n), m_n).text;
+        const auto read = reading.empty() ? std::nullopt : ReadNumeral(Utf16(reading), m_note.id);
+        std::string drawnAlike;
+        std::string usuallyAlike;
+        for (const SystemReading &other : read ? read->readings : std::vector<SystemReading>()) {
+            const int value = other.value;
+            if (other.system->row != m_note.id || value == m_n || value > kLargestNumber)
+                continue;
+            const bool drawnSo = ReadRow(m_note.id, m_convert, DecimalText(value), value).text == reading;
+            if (!drawnSo && StandardFormOf(m_note.id, m_convert, value).text != reading)
+                continue;
+            std::string &alike = drawnSo ? drawnAlike : usuallyAlike;
+            alike += (alike.empty() ? "" : ", ") + std::to_string(value);
+        }
+        std::string text;
+        if (!drawnAlike.empty())
+            text += Filled(Translated("Explanation", "Так же строка пишет и %1."), {drawnAlike});
+        if (!usuallyAlike.empty())
+            text += (text.empty() ? "" : " ")
+                    + Filled(Translated("Explanation", "Так обычно пишут число %1."), {usuallyAlike});
+        return text;
+    }
+
 private:
     bool Shows(Script script) const { return m_note.script == script; }
     bool IsPicture() const { return m_convert == nullptr; }
+
+    // Whether the row draws a sign that its reading leaves out (a borrowed one).
+    bool DrawsSomething() const
+    {
+        return !IsPicture() && std::ranges::any_of(m_convert(m_raw), [](char16_t code) { return code != u' '; });
+    }
 
     bool ReadsTyped() const
     {
@@ -152,7 +189,19 @@ private:
 
     std::string ReadingText() const { return ReadRow(m_note.id, m_convert, m_raw, m_n).text; }
 
-    std::vector<std::string> SignsOf(std::u16string_view raw) const { return ReadingSigns(m_note.id, m_convert(raw)); }
+    // Number words one by one, also where one glyph shows two ("juwan emu", ten one).
+    std::vector<std::string> SignsOf(std::u16string_view raw) const
+    {
+        std::vector<std::string> signs = ReadingSigns(m_note.id, m_convert(raw));
+        if (!Shows(Script::UnicodeWords))
+            return signs;
+        std::vector<std::string> words;
+        for (const std::string &sign : signs) {
+            for (const auto word : std::views::split(sign, ' '))
+                words.emplace_back(word.begin(), word.end());
+        }
+        return words;
+    }
 
     std::vector<std::string> SignsOfValue(int value) const
     {
@@ -309,10 +358,25 @@ private:
         return TermsLinedUp(values);
     }
 
+    // Aryabhata's syllables from the lowest: a count below a hundred is one
+    // consonant up to 25, a tens consonant and a units one above 29, twenty
+    // and the rest between; the hundreds below ten thousand are such a count
+    // with the vowel i, and the myriads a units consonant with u.
     std::vector<Term> LowestFirstTerms() const
     {
-        // Sanskrit: the units, tens, the hundreds below ten thousand and the myriads.
-        return TermsLinedUp({m_n % 10, m_n % 100 / 10 * 10, m_n % 10000 / 100 * 100, m_n / 10000 * 10000});
+        std::vector<int> values;
+        const auto addCount = [&values](int count, int worth) {
+            if (count >= 30)
+                values.insert(values.end(), {count % 10 * worth, count / 10 * 10 * worth});
+            else if (count > 25)
+                values.insert(values.end(), {(count - 20) * worth, 20 * worth});
+            else
+                values.push_back(count * worth);
+        };
+        addCount(m_n % 100, 1);
+        addCount(m_n % 10000 / 100, 100);
+        values.push_back(m_n / 10000 * 10000);
+        return TermsLinedUp(values);
     }
 
     std::vector<Term> TermsLinedUp(std::vector<int> values) const
@@ -390,11 +454,15 @@ std::string Explanation(std::string_view id, Converter convert, std::u16string_v
     std::string text = NameOf(*note) + "\n" + AboutOf(*note) + "\n" + explainer.Line();
     if (const std::string remark = explainer.Remark(); !remark.empty())
         text += "\n" + remark;
+    if (const std::string alike = explainer.Alike(); !alike.empty())
+        text += "\n" + alike;
     const StandardForm standard = StandardFormOf(id, convert, n);
     if (!standard.text.empty() && standard.text != ReadRow(id, convert, raw, n).text)
         text
             += "\n"
                + Filled(Translated("Explanation", "%1 Обычная запись: %2"), {WhyOf(standard), Isolated(standard.text)});
+    else if (standard.text.empty() && !standard.why.empty())
+        text += "\n" + WhyOf(standard);
     return text;
 }
 

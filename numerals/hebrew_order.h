@@ -23,4 +23,16 @@ inline constexpr std::array<ReorderedHebrew, 5> kReorderedHebrew{{
     {744, U"תשדמ"},
 }};
 
+// Numbers whose letters in the usual order spell evil (רע) or hunger (רעב):
+// many write them turned round, as the reader takes them too; the usual
+// form, like ICU, keeps the usual order.
+inline constexpr std::array<ReorderedHebrew, 6> kTraditionallyReorderedHebrew{{
+    {270, U"ער"},
+    {272, U"ערב"},
+    {275, U"ערה"},
+    {670, U"תער"},
+    {672, U"תערב"},
+    {675, U"תערה"},
+}};
+
 } // namespace numerals

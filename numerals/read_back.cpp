@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerals/read_back.h"
 
+#include "numerals/primitives.h"
 #include "numerals/read_decoders.h"
 #include "numerals/translate.h"
 
@@ -41,6 +42,18 @@ template<const MultiplierSigns &Signs>
 Decoded Multiplied(Text text)
 {
     return ReadMultiplied(Signs, text);
+}
+
+using Values = std::vector<Value>;
+
+// The further values of letters that the row writes alike for several places.
+template<const PlaceLetters &Signs>
+Values LettersAlsoMean(Text text)
+{
+    Values values = PlaceLetterValues(Signs, text);
+    if (!values.empty())
+        values.erase(values.begin());
+    return values;
 }
 
 constexpr DigitSet kAscii{U"0123456789"};
@@ -112,12 +125,19 @@ constexpr AdditiveSigns kOldSouthArabian{kOldSouthArabianSigns, true, 0, U'𐩿'
 constexpr PlaceLetters kArmenian{{U'Ա', U'Ժ', U'Ճ', U'Ռ'}, {3, 0}, U'ա', U'\u0305'};
 constexpr PlaceLetters kGothic{{U'𐌰', U'𐌹', U'𐍂', 0}, {0, 1}};
 
+Decoded Gothic(Text text)
+{
+    return ReadGothic(kGothic, text);
+}
+
 struct ReadableSystem {
     NumeralSystem system;
     Decoded (*decode)(Text);
     // The fewest signs the row writes: a shorter text reads in this system
     // after the others that read it.
     std::size_t shortestWritten = 0;
+    // The other values of a text that the row writes for several numbers.
+    Values (*alsoMeans)(Text) = nullptr;
 };
 
 // In the order of preference when systems read different values: numeral
@@ -166,9 +186,9 @@ constexpr std::array kSystems = std::to_array<ReadableSystem>({
     {{"transcription", "", QT_TRANSLATE_NOOP("ReadBack", "Транскрипция")}, &ReadTranscription},
     {{"hieratic", "hieratic", ""}, &ReadHieraticNames},
     {{"ionian", "ionian", ""}, &ReadIonian},
-    {{"hebrew", "hebrew", ""}, &ReadHebrew},
-    {{"armenian", "armenian", ""}, &Letters<kArmenian>},
-    {{"gothic", "gothic", ""}, &Letters<kGothic>},
+    {{"hebrew", "hebrew", ""}, &ReadHebrew, 0, &HebrewAlsoMeans},
+    {{"armenian", "armenian", ""}, &Letters<kArmenian>, 0, &LettersAlsoMean<kArmenian>},
+    {{"gothic", "gothic", ""}, &Gothic, 0, &LettersAlsoMean<kGothic>},
     {{"sanskrit", "sanskrit", ""}, &ReadAryabhata},
     {{"korean", "korean", ""}, &Multiplied<kSinoKorean>},
     {{"manchu", "manchu", ""}, &ReadManchu},
@@ -233,6 +253,10 @@ std::optional<ReadBack> ReadNumeral(std::u16string_view text, std::string_view p
         if (const Decoded value = kSystems[i].decode(*points); value && *value <= kLargestValue) {
             auto &readings = points->size() < kSystems[i].shortestWritten ? late : result.readings;
             readings.push_back({static_cast<std::int32_t>(*value), &kSystemList[i]});
+            for (const Value other : kSystems[i].alsoMeans ? kSystems[i].alsoMeans(*points) : Values()) {
+                if (other != *value && other <= kLargestNumber)
+                    readings.push_back({static_cast<std::int32_t>(other), &kSystemList[i]});
+            }
         }
     }
     result.readings.insert(result.readings.end(), late.begin(), late.end());

@@ -6,7 +6,8 @@
 // system accepts only its own signs, so a text that mixes scripts is refused
 // by all of them; a few signs from other blocks belong to a system as its
 // row writes it: 〇 is the zero of the counting rods, the Pahawh Hmong nine
-// ends the Manchu row's round hundreds, 一二三 are Suzhou digits among 〡〢〣,
+// that the Manchu row draws for zero and after round hundreds is read there
+// too (though its reading leaves it out), 一二三 are Suzhou digits among 〡〢〣,
 // and [10000] is the Old South Arabian ten thousand, which has no code point.
 // A text longer than any numeral up to the largest value (kLongestReadable
 // characters) is refused before any system looks at it. A sign, a minus or a
@@ -39,15 +40,16 @@
 // always writes, plain base 20 first below that.
 //
 // Within one system a sign that may stand for two places is read in the lower
-// one: Armenian reuses its units for the ten thousands unless they bear an
-// overline (Դ̅ is 40000), and Gothic its units and tens for the thousands and
-// ten thousands, so the Armenian row's whole ten thousands and 142 numbers of
-// the Gothic row (1000, 10001, ...) read as smaller numbers that the rows
-// write alike; the last cuneiform place counts units, so 𒁹, which the old
-// notation writes for sixty too, reads as one (the row writes 𒁹 𒑲). A
-// Hebrew letter with a geresh is a numeral mark (ה׳ is five), so the Hebrew
-// row's whole thousands of one letter (1000..9000, 10000..70000) read as
-// their count; with a second geresh they are thousands (ה׳׳ is 5000). A units
+// one first, and every other value the row writes alike follows it, in the
+// same system: Armenian reuses its units for the ten thousands unless they
+// bear an overline (Դ̅ is 40000), and Gothic its units and tens for the
+// thousands and ten thousands, so Ա reads as 1, then 10000, and 𐌹𐌰 as 11,
+// then 10001 and 11000; the last cuneiform place counts units, so 𒁹, which
+// the old notation writes for sixty too, reads as one (the row writes 𒁹 𒑲).
+// A Hebrew letter with a geresh is a numeral mark (ה׳ is five), so the
+// Hebrew row's whole thousands of one letter (1000..9000, 10000..70000) read
+// as their count, then as the thousands the row means; with a second geresh
+// they are thousands (ה׳׳ is 5000). A units
 // letter before a Greek Μ or μ counts myriads (ΖΜ ͵ΘϠϞΘ´ is 79999), and so
 // does a capital Μ alone in a text without keraia and without other capitals
 // (Μ, as the row writes it); elsewhere Μ is forty (ΜΑʹ is 41). A digit after
@@ -67,7 +69,11 @@
 // accepts the numeral without geresh or gershayim (also as ' and "), the
 // final letters as 500..900, fifteen and sixteen also as יה and יו, the
 // numbers whose letters would spell a word of ill omen in their other order
-// (רח״צ is 298), and a blank after the thousands; Greek accepts any case, ϛ, ς, ϝ or στ for six,
+// (רח״צ is 298) and those that tradition turns round where the usual form
+// does not (ע״ר is 270), a blank after the thousands, and round thousands
+// in words (אלף, אלפיים, ה׳ אלפים); Gothic letters may stand between dots
+// (·𐌹𐌱·), and thousands as a count and the word for thousand (·𐌱·
+// 𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃 ·𐍄𐌼𐌴· is 2345); Greek accepts any case, ϛ, ς, ϝ or στ for six,
 // ϙ for ninety, the keraia as U+0374, U+02B9, an apostrophe, an acute or a
 // prime, the lower keraia as ͵ or a comma, and a blank after the myriads;
 // Chinese numerals accept 零 or 〇 between places and 两 for two,

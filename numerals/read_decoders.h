@@ -135,8 +135,15 @@ struct PlaceLetters {
     char32_t myriadMark = 0;             // after a units letter, makes it ten thousands
 };
 Decoded ReadPlaceLetters(const PlaceLetters &letters, Text text);
+// Every value the letters may stand for, the lowest places first: a letter
+// of a reused run stands for its own place or a higher one.
+std::vector<Value> PlaceLetterValues(const PlaceLetters &letters, Text text);
+// Gothic letters, dotted (·𐌹𐌱·) or not, or a count and the word for thousand.
+Decoded ReadGothic(const PlaceLetters &letters, Text text);
 Decoded ReadEthiopic(Text text);
 Decoded ReadHebrew(Text text);
+// The whole thousands that a lone letter with a geresh also stands for.
+std::vector<Value> HebrewAlsoMeans(Text text);
 Decoded ReadIonian(Text text);
 
 // A digit before a place sign multiplies it; a myriad sign multiplies all before it.

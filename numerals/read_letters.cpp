@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,29 +61,84 @@ std::vector<int> PlacesOf(const PlaceLetters &letters, const PlacedLetter &lette
 
 } // namespace
 
-// Read from the units up, each letter takes the lowest place above the last
-// one that its run may stand for.
+namespace {
+
+// The places of the letters before end, read from the units up: each letter
+// takes a place above the last one that its run may stand for, the lowest
+// first; every value found goes to values.
+void CollectPlaceValues(const PlaceLetters &letters, Text text, std::size_t end, int last, Value total,
+                        std::vector<Value> &values)
+{
+    if (end == 0) {
+        values.push_back(total);
+        return;
+    }
+    std::size_t at = end - 1;
+    const bool marked = letters.myriadMark && text[at] == letters.myriadMark;
+    if (marked && at-- == 0)
+        return;
+    const auto letter = PlaceOf(letters, text[at]);
+    if (!letter)
+        return;
+    for (const int place : PlacesOf(letters, *letter, marked)) {
+        if (place > last)
+            CollectPlaceValues(letters, text, at, place, total + letter->digit * PowerOfTen(place), values);
+    }
+}
+
+} // namespace
+
+std::vector<Value> PlaceLetterValues(const PlaceLetters &letters, Text text)
+{
+    std::vector<Value> values;
+    if (!text.empty())
+        CollectPlaceValues(letters, text, text.size(), -1, 0, values);
+    return values;
+}
+
 Decoded ReadPlaceLetters(const PlaceLetters &letters, Text text)
 {
-    if (text.empty())
+    const std::vector<Value> values = PlaceLetterValues(letters, text);
+    return values.empty() ? std::nullopt : Decoded(values.front());
+}
+
+namespace {
+
+// Gothic numerals are set off by dots; the thousands are a count and the
+// word for thousand (þūsundi, in the plural þūsundjōs and its cases).
+constexpr Text kGothicDots = U"·⸱.";
+constexpr std::array<Text, 5> kGothicThousand = {
+    U"𐌸𐌿𐍃𐌿𐌽𐌳𐌹", U"𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃", U"𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐌼", U"𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉", U"𐌸𐌿𐍃𐌿𐌽𐌳𐌰𐌹",
+};
+
+// Letters below a thousand, between dots or without them.
+Decoded ReadGothicLetters(const PlaceLetters &letters, Text text)
+{
+    if (text.size() >= 3 && kGothicDots.find(text.front()) != Text::npos && kGothicDots.find(text.back()) != Text::npos)
+        text = text.substr(1, text.size() - 2);
+    if (text.find_first_of(kGothicDots) != Text::npos || text.find(U' ') != Text::npos)
         return std::nullopt;
-    Value total = 0;
-    int last = -1;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        const bool marked = letters.myriadMark && *it == letters.myriadMark;
-        if (marked && ++it == text.rend())
-            return std::nullopt;
-        const auto letter = PlaceOf(letters, *it);
-        if (!letter)
-            return std::nullopt;
-        const std::vector<int> places = PlacesOf(letters, *letter, marked);
-        const auto place = std::ranges::find_if(places, [last](int p) { return p > last; });
-        if (place == places.end())
-            return std::nullopt;
-        last = *place;
-        total += letter->digit * PowerOfTen(last);
+    return ReadPlaceLetters(letters, text);
+}
+
+} // namespace
+
+// A count of thousands and the word for thousand, then maybe the rest after
+// a blank; otherwise letters, dotted or not, as one per place.
+Decoded ReadGothic(const PlaceLetters &letters, Text text)
+{
+    for (const Text word : kGothicThousand) {
+        const auto at = text.find(word);
+        if (at == Text::npos || at == 0 || text[at - 1] != U' ')
+            continue;
+        const auto readBelowThousand = [&letters](Text part) {
+            const Decoded value = ReadGothicLetters(letters, part);
+            return value && *value < 1000 ? value : std::nullopt;
+        };
+        return AroundMultiplier(text.substr(0, at - 1), text.substr(at + word.size()), 1000, false, readBelowThousand,
+                                readBelowThousand);
     }
-    return total;
+    return ReadGothicLetters(letters, text);
 }
 
 // Ethiopic: numbers below a hundred (a tens sign and a units sign), each
@@ -172,9 +228,11 @@ Decoded ReadHebrewBelowThousand(Text text)
         plainEnd.back() += 1;
         letters = plainEnd;
     }
-    if (const auto it = std::ranges::find(kReorderedHebrew, letters, &ReorderedHebrew::letters);
-        it != kReorderedHebrew.end())
-        return it->value;
+    for (const auto &reordered : {std::span<const ReorderedHebrew>(kReorderedHebrew),
+                                  std::span<const ReorderedHebrew>(kTraditionallyReorderedHebrew)}) {
+        if (const auto it = std::ranges::find(reordered, letters, &ReorderedHebrew::letters); it != reordered.end())
+            return it->value;
+    }
     Value total = 0;
     std::size_t at = 0;
     const auto value
@@ -216,14 +274,37 @@ Decoded ReadHebrewMarked(Text text)
     return ReadHebrewBelowThousand(text);
 }
 
+constexpr Text kThousandWord = U"אלף";
+constexpr Text kTwoThousandWord = U"אלפיים";
+constexpr Text kThousandsWord = U" אלפים";
+
 } // namespace
+
+std::vector<Value> HebrewAlsoMeans(Text text)
+{
+    // The row marks thousands with one geresh, so its whole thousands of one
+    // letter look like the letter marked as a numeral (א׳, 1 or 1000).
+    if (text.size() != 2 || kGeresh.find(text[1]) == Text::npos)
+        return {};
+    const Decoded count = ReadHebrewBelowThousand(text.substr(0, 1));
+    return count ? std::vector<Value>{*count * 1000} : std::vector<Value>{};
+}
 
 // In written (logical) order. A geresh after a number below a thousand makes
 // thousands of it, and the rest of the number may follow, maybe after a
 // blank; a count of one letter may keep its own geresh before that of the
-// thousands (ע׳׳ is 70000).
+// thousands (ע׳׳ is 70000). Round thousands may be words: אלף, אלפיים, and
+// a count before אלפים (ה׳ אלפים is 5000).
 Decoded ReadHebrew(Text text)
 {
+    if (text == kThousandWord)
+        return 1000;
+    if (text == kTwoThousandWord)
+        return 2000;
+    if (text.ends_with(kThousandsWord)) {
+        const Decoded count = ReadHebrewMarked(text.substr(0, text.size() - kThousandsWord.size()));
+        return count && *count >= 3 ? Decoded(*count * 1000) : std::nullopt;
+    }
     const auto geresh = text.find_first_of(kGeresh);
     if (geresh == Text::npos || (geresh == 1 && text.size() == 2))
         return ReadHebrewMarked(text);

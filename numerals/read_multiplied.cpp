@@ -110,7 +110,8 @@ constexpr std::array<ManchuWord, 22> kManchuWords{{
     {U"\u1868\u1860\u182E\u185D\u1828", 10000},          // tumen
 }};
 
-// The row ends a round hundred, and writes zero, with this sign.
+// The row draws this sign for zero and after a round hundred; its reading
+// leaves it out, a text copied from the drawing may hold it.
 constexpr char32_t kManchuZero = U'\U00016B59';
 // Blanks that may stand between the words.
 constexpr Text kManchuBlanks = U" \u202F\u180E";

@@ -85,6 +85,8 @@ std::string FontSignText(const RowSigns &row, char16_t code)
 {
     if (code == kBlank)
         return row.note->script == Script::PostalBars ? std::string(kGap) : std::string();
+    if (code == row.note->borrowed)
+        return {};
     if (row.own[code])
         return OwnSignText(row, *row.own[code]);
     // A character typed that is not a digit can land on another row's sign.
@@ -435,6 +437,20 @@ std::u32string Utf32(std::string_view text)
     for (const std::string &point : CodePoints(text))
         points += Decoded(point);
     return points;
+}
+
+std::u16string Utf16(std::string_view text)
+{
+    std::u16string units;
+    for (const char32_t c : Utf32(text)) {
+        if (c >= 0x10000) {
+            units += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += char16_t(c);
+        }
+    }
+    return units;
 }
 
 const std::string &BaseSuffix(int base)

@@ -85,6 +85,9 @@ char32_t Decoded(std::string_view point);
 // A UTF-8 text as code points.
 std::u32string Utf32(std::string_view text);
 
+// A UTF-8 text as UTF-16, as the reader of numerals takes it.
+std::u16string Utf16(std::string_view text);
+
 // What closes a transcription in the base, " (основание 16)", in the reader's language.
 const std::string &BaseSuffix(int base);
 

@@ -63,6 +63,9 @@ struct RowNote {
     int topPlace = 10000;    // the highest decimal place of its own; everything above it counts in it
     bool readsTyped = false; // writes the characters typed rather than the value (digit rows always do)
     char32_t digitsFrom = 0; // the reading writes digit d as this code point + d, whatever glyph the row shares
+    // A code that draws another script's sign for one the system lacks (the
+    // Manchu zero, drawn as the Pahawh Hmong nine): the reading leaves it out.
+    char16_t borrowed = 0;
 };
 
 // The note's name, about and source in the reader's language (numerals/translate.h).

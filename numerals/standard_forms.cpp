@@ -132,22 +132,34 @@ std::string HebrewLetters(Converter convert, int n)
     return letters;
 }
 
-// The thousands as a count before a geresh: one letter up to ten, a marked
-// count (with its own geresh or gershayim) above.
+// Round thousands in words, as ICU writes them: a thousand, two thousand,
+// then a marked count and "thousands"; a count with a geresh alone would
+// read as the count itself.
+std::string HebrewThousands(Converter convert, int thousands)
+{
+    if (thousands == 1)
+        return "אלף";
+    if (thousands == 2)
+        return "אלפיים";
+    return HebrewMarked(HebrewLetters(convert, thousands)) + " אלפים";
+}
+
+// Other thousands as a count before a geresh and the rest: one letter up to
+// ten, a marked count (with its own geresh or gershayim) above.
 std::string Hebrew(Converter convert, int n)
 {
     if (n == 0)
         return {};
     const int thousands = n / 1000;
     const int rest = n % 1000;
+    if (rest == 0)
+        return HebrewThousands(convert, thousands);
     std::string text;
     if (thousands > 0) {
         const std::string count = HebrewLetters(convert, thousands);
         text = (thousands <= 10 ? count : HebrewMarked(count)) + "׳";
     }
-    if (rest > 0)
-        text += HebrewMarked(HebrewLetters(convert, rest));
-    return text;
+    return text + HebrewMarked(HebrewLetters(convert, rest));
 }
 
 std::string Ionian(Converter convert, int n)
@@ -180,16 +192,47 @@ std::string Korean(Converter, int n)
     return text;
 }
 
-// The row borrows the Pahawh Hmong nine for zero; Manchu writes no zero.
+// Manchu writes no zero; the reading already leaves out the sign the row borrows for it.
 std::string Manchu(Converter convert, int n)
+{
+    return RowText("manchu", convert, n);
+}
+
+// A count of days in the places it needs: the picture always draws three.
+std::string MayaDays(Converter, int n)
+{
+    const std::vector<int> digits = LongCountDigits(n);
+    const auto first = std::ranges::find_if(digits.begin(), digits.end() - 1, [](int d) { return d != 0; });
+    std::string text;
+    for (auto digit = first; digit != digits.end(); ++digit)
+        AppendUtf8(text, char32_t(0x1D2E0 + *digit));
+    return text;
+}
+
+// No zero: for 0 the row draws only the two number signs.
+std::string Himyaritic(Converter convert, int n)
+{
+    return n == 0 ? std::string() : RowText("himyaritic", convert, n);
+}
+
+// Gothic letters set apart by dots, as the manuscripts set off a numeral.
+std::string GothicDotted(Converter convert, int n)
+{
+    return "·" + RowText("gothic", convert, n) + "·";
+}
+
+// The thousands as a count and the word for thousand (þūsundi, þūsundjōs),
+// which the manuscripts write where the row reuses the units and tens.
+std::string Gothic(Converter convert, int n)
 {
     if (n == 0)
         return {};
-    const std::string borrowed = Utf8(U'\U00016B59');
-    std::string text = RowText("manchu", convert, n);
-    for (auto at = text.find(borrowed); at != std::string::npos; at = text.find(borrowed))
-        text.erase(at, borrowed.size());
-    text.erase(text.find_last_not_of(' ') + 1);
+    if (n < 1000)
+        return GothicDotted(convert, n);
+    const int thousands = n / 1000;
+    std::string text = GothicDotted(convert, thousands) + (thousands == 1 ? " 𐌸𐌿𐍃𐌿𐌽𐌳𐌹" : " 𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃");
+    if (n % 1000 > 0)
+        text += " " + GothicDotted(convert, n % 1000);
     return text;
 }
 
@@ -231,43 +274,56 @@ struct Convention {
     std::string_view id;
     Former form;
     std::string_view why;
+    std::string_view none = {}; // why the system writes no numeral where the form is empty
 };
 
 constexpr auto kConventions = std::to_array<Convention>({
     {"roman", &Roman,
      QT_TRANSLATE_NOOP(
          "StandardForm",
-         "Числа от 4000 обычно пишут знаками ↁ (5000), ↂ (10 000) и ↇ (50 000), а ноль в средневековых таблицах — "
-         "буквой N (nulla); строка же пишет число тысяч с пометкой 'M и для нуля ничего.")},
+         "Обычная запись от 4000 следует программам (ICU) и пишет знаки ↁ (5000), ↂ (10 000) и ↇ (50 000), а ноль, "
+         "как средневековые таблицы, — буквой N (nulla); римляне писали и иначе (MMMM, IↃↃ, V̅), а строка пишет "
+         "число тысяч с пометкой 'M и для нуля ничего.")},
     {"greek", &Attic,
      QT_TRANSLATE_NOOP(
          "StandardForm",
          "В аттических надписях пятёрки писали и для 500, 5000 и 50 000 (𐅅, 𐅆, 𐅇), а строка берёт их только для 5 и "
-         "50.")},
+         "50."),
+     QT_TRANSLATE_NOOP("StandardForm", "Нуля в акрофонической записи нет.")},
     {"amharic", &Ethiopic,
      QT_TRANSLATE_NOOP(
          "StandardForm",
          "Обычно сотни пишут одной группой перед ፻ (፲፱፻ — 1900), а ፩ перед ፻ и ፼ не ставят; строка пишет тысячи "
-         "отдельной группой сотен.")},
+         "отдельной группой сотен."),
+     QT_TRANSLATE_NOOP("StandardForm", "Нуля в эфиопской записи нет.")},
     {"armenian", &Armenian,
      QT_TRANSLATE_NOOP(
          "StandardForm",
-         "Десятки тысяч обычно пишут буквой единиц с чертой сверху (Ա̅ — 10 000), а строка — той же буквой без черты.")},
+         "Десятки тысяч обычно пишут буквой единиц с чертой сверху (Ա̅ — 10 000), а строка — той же буквой без черты, "
+         "так что её 10 000 выглядит как 1."),
+     QT_TRANSLATE_NOOP("StandardForm", "Нуля в армянской записи нет.")},
     {"assyrian", &Babylonian,
      QT_TRANSLATE_NOOP(
          "StandardForm",
-         "Писцы ставили знак нуля только между разрядами, а не в конце числа и не после десятков разряда, как "
-         "картинка.")},
+         "Знак нуля не ставили после десятков разряда, а в математических текстах — и в конце числа, только между "
+         "разрядами; картинка ставит его и там."),
+     QT_TRANSLATE_NOOP("StandardForm",
+                       "Самого числа ноль вавилоняне не писали: знак из двух косых клиньев отмечал лишь пустой разряд, "
+                       "а картинка рисует его и для нуля.")},
     {"braille", &Braille,
      QT_TRANSLATE_NOOP("StandardForm",
                        "Обычно число открывает цифровой знак ⠼, без которого клетки читаются как буквы a–j.")},
     {"hebrew", &Hebrew,
      QT_TRANSLATE_NOOP(
          "StandardForm",
-         "Обычно перед последней буквой ставят гершаим ״, а одну букву отмечают герешем ׳; строка их не пишет.")},
+         "Обычно перед последней буквой ставят гершаим ״, одну букву отмечают герешем ׳, а круглые тысячи пишут "
+         "словом (אלף, ה׳ אלפים); строка этого не пишет и отмечает тысячи одним герешем, так что её 1000 … 10 000 "
+         "выглядят как обычная запись 1 … 10."),
+     QT_TRANSLATE_NOOP("StandardForm", "Нуля в еврейской записи нет.")},
     {"ionian", &Ionian,
-     QT_TRANSLATE_NOOP("StandardForm", "Обычно число отмечают керайей ʹ после последней буквы, а мириады отделяют "
-                                       "пробелом; строка керайю не пишет.")},
+     QT_TRANSLATE_NOOP("StandardForm", "Обычно число отмечают керайей ʹ после последней буквы, а мириады отделяют "
+                                       "пробелом; строка керайю не пишет."),
+     QT_TRANSLATE_NOOP("StandardForm", "Нуля в греческой алфавитной записи нет.")},
     {"kanji", &Japanese,
      QT_TRANSLATE_NOOP("StandardForm",
                        "По-японски пишут 一万, а не 万, и ноль — 〇; строка не пишет 一 перед 万 и ничего для нуля.")},
@@ -276,8 +332,11 @@ constexpr auto kConventions = std::to_array<Convention>({
     {"manchu", &Manchu,
      QT_TRANSLATE_NOOP(
          "StandardForm",
-         "Знака нуля в маньчжурском письме нет: строка берёт для него девятку пахау-хмонг, а обычная запись её не "
-         "пишет.")},
+         "Знака нуля в маньчжурском письме нет: строка рисует для нуля и после круглых сотен девятку пахау-хмонг, а "
+         "запись её не пишет."),
+     QT_TRANSLATE_NOOP("StandardForm",
+                       "Нуля в маньчжурском письме нет: строка рисует на его месте девятку пахау-хмонг, а в тексте её "
+                       "нет.")},
     {"rods", &Rods,
      QT_TRANSLATE_NOOP(
          "StandardForm",
@@ -288,13 +347,33 @@ constexpr auto kConventions = std::to_array<Convention>({
          "StandardForm",
          "Купцы писали эти цифры подряд, по разряду на знак, с 〇 для нуля, а 1, 2 и 3 подряд чередовали вертикальные "
          "〡〢〣 с горизонтальными 一二三; строка же ставит цифры множителями перед 萬, 千, 百, 十.")},
+    {"maya", &MayaDays,
+     QT_TRANSLATE_NOOP("StandardForm",
+                       "Число дней пишут лишь теми разрядами, что нужны (1 день — одна точка); картинка всегда "
+                       "рисует не меньше трёх, а дата долгого счёта имела бы пять.")},
+    {"himyaritic", &Himyaritic,
+     QT_TRANSLATE_NOOP("StandardForm", "Числа пишут, как строка, между двумя числовыми знаками 𐩿; нуля нет."),
+     QT_TRANSLATE_NOOP("StandardForm",
+                       "Нуля в южноаравийской записи нет: для 0 строка рисует лишь два числовых знака 𐩿.")},
+    {"gothic", &Gothic,
+     QT_TRANSLATE_NOOP(
+         "StandardForm",
+         "В рукописях число ставили между точками (·𐌹𐌱· — 12), а тысячи писали числом и словом «тысяча» (·𐌱· "
+         "𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃 — 2000); строка пишет тысячи буквами единиц и десятков, так что её 1000 и 10 000 выглядят как "
+         "1 и 10."),
+     QT_TRANSLATE_NOOP("StandardForm", "Нуля в готской записи нет.")},
 });
 
 } // namespace
 
 std::string WhyOf(const StandardForm &form)
 {
-    return FromTable("StandardForm", form.why.data());
+    return form.why.empty() ? std::string() : FromTable("StandardForm", form.why.data());
+}
+
+bool HasStandardForms(std::string_view id)
+{
+    return std::ranges::find(kConventions, id, &Convention::id) != kConventions.end();
 }
 
 StandardForm StandardFormOf(std::string_view id, Converter convert, int n)
@@ -302,7 +381,9 @@ StandardForm StandardFormOf(std::string_view id, Converter convert, int n)
     const auto it = std::ranges::find(kConventions, id, &Convention::id);
     if (it == kConventions.end())
         return {};
-    return {it->form(convert, n), it->why};
+    std::string text = it->form(convert, n);
+    const std::string_view why = text.empty() ? it->none : it->why;
+    return {std::move(text), why};
 }
 
 } // namespace numerals

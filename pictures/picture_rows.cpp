@@ -16,20 +16,38 @@ std::u16string MayaDigits(int n)
     return digits;
 }
 
-StripLayout LayOutMaya(int n)
+namespace {
+
+void AppendMayaDigit(StripLayout &strip, int d)
 {
     constexpr int kTenGap = 2; // between the dots-and-bar of d - 10 and the two bars of 11 to 19
+    if (d <= 10) {
+        strip.append(ImageName("ma", d));
+    } else {
+        strip.append(ImageName("ma", d - 10));
+        strip.skip(kTenGap);
+        strip.append("ma10");
+    }
+}
+
+// A place of sixty: its tens signs, then its units or, where the place
+// writes it, the zero sign.
+void AppendAssyrianPlace(StripLayout &strip, int digit, bool writesZero)
+{
+    for (int tens = digit / 10; tens > 0; --tens)
+        strip.append("ass10");
+    if (const int units = digit % 10; units >= 1 || writesZero)
+        strip.append(ImageName("ass", units));
+}
+
+} // namespace
+
+StripLayout LayOutMaya(int n)
+{
     constexpr int kDigitGap = 8;
     StripLayout strip;
     for (const char16_t code : MayaDigits(n)) {
-        const int d = code - 32;
-        if (d <= 10) {
-            strip.append(ImageName("ma", d));
-        } else {
-            strip.append(ImageName("ma", d - 10));
-            strip.skip(kTenGap);
-            strip.append("ma10");
-        }
+        AppendMayaDigit(strip, code - 32);
         strip.skip(kDigitGap);
     }
     return strip;
@@ -88,10 +106,7 @@ StripLayout LayOutAssyrian(int n)
         const numerals::SexagesimalPlace &place = places[i];
         if (i > 0)
             strip.skip(kGroupGap);
-        for (int tens = place.digit / 10; tens > 0; --tens)
-            strip.append("ass10");
-        if (const int units = place.digit % 10; units >= 1 || place.writesZero)
-            strip.append(ImageName("ass", units));
+        AppendAssyrianPlace(strip, place.digit, place.writesZero);
     }
     return strip;
 }
@@ -114,6 +129,20 @@ ImageList HieraticImages(int n)
 ImageList AssyrianImages(int n)
 {
     return LayOutAssyrian(n).images();
+}
+
+ImageList MayaSignImages(int digit)
+{
+    StripLayout strip;
+    AppendMayaDigit(strip, digit);
+    return std::move(strip).images();
+}
+
+ImageList AssyrianSignImages(int digit)
+{
+    StripLayout strip;
+    AppendAssyrianPlace(strip, digit, digit == 0);
+    return std::move(strip).images();
 }
 
 } // namespace pictures

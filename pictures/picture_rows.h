@@ -28,4 +28,9 @@ ImageList KoreanImages(int n);
 ImageList HieraticImages(int n);
 ImageList AssyrianImages(int n);
 
+// One sign alone, as the guide's table shows it: a Maya digit from 0 to 19,
+// a cuneiform place from 0 (the zero sign) to 59, its tens and units.
+ImageList MayaSignImages(int digit);
+ImageList AssyrianSignImages(int digit);
+
 } // namespace pictures

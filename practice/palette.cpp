@@ -66,7 +66,9 @@ std::vector<PaletteSign> SignsOf(const PracticeSystem &system, int n)
     const numerals::GlyphText shown = system.convert(numerals::DecimalText(n));
     const numerals::RowNote &note = *numerals::FindRowNote(system.id);
     numerals::GlyphText codes;
-    std::ranges::copy_if(shown, std::back_inserter(codes), [](char16_t code) { return code != u' '; });
+    // The reading leaves out a borrowed sign as it does a blank.
+    std::ranges::copy_if(shown, std::back_inserter(codes),
+                         [&note](char16_t code) { return code != u' ' && code != note.borrowed; });
     std::vector<std::string> texts = numerals::ReadingSigns(system.id, shown);
     // The signs that open and close a numeral, where the learner writes them
     // too (a transcription's brackets are not needed).

@@ -42,21 +42,6 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// UTF-8 text (as Qt and the readings make it) as UTF-16.
-std::u16string Utf16(std::string_view utf8)
-{
-    std::u16string text;
-    for (const char32_t c : numerals::Utf32(utf8)) {
-        if (c >= 0x10000) {
-            text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            text += static_cast<char16_t>(c);
-        }
-    }
-    return text;
-}
-
 // The decimal value typed: ASCII digits, maybe in groups apart by blanks.
 std::optional<int> TypedValue(std::string_view answer)
 {
@@ -118,7 +103,7 @@ std::string Written(const PracticeSystem &system, std::string_view answer, std::
 // Whether the reader reads text as n in the system of the row.
 bool ReadsAs(const PracticeSystem &system, std::string_view text, int n, std::string_view expected)
 {
-    const auto read = numerals::ReadNumeral(Utf16(text), system.id);
+    const auto read = numerals::ReadNumeral(numerals::Utf16(text), system.id);
     if (!read)
         return false;
     // Every row transcribed in digit values shares one reader, which reads

@@ -126,7 +126,8 @@ const std::string &OutsideCaption(const RowSpec &row)
         captions.clear();
         madeFor = numerals::TranslatorGeneration();
         for (const RowSpec &each : Rows()) {
-            std::string caption = CyrillicCaption(WindowCaption(each));
+            std::string caption
+                = *each.name ? numerals::FromTable("RowCaption", each.name) : CyrillicCaption(WindowCaption(each));
             caption.erase(caption.find_last_not_of(' ') + 1);
             captions.push_back(std::move(caption));
         }
@@ -143,7 +144,7 @@ bool HasStandardForm(const RowSpec &row)
     static const std::vector<bool> has = [] {
         std::vector<bool> rows;
         for (const RowSpec &each : Rows())
-            rows.push_back(!numerals::StandardFormOf(each.id, each.convert, 0).why.empty());
+            rows.push_back(numerals::HasStandardForms(each.id));
         return rows;
     }();
     return has[std::size_t(&row - Rows().data())];

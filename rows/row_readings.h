@@ -46,10 +46,12 @@ const numerals::RowNote &NoteOf(const RowSpec &row);
 std::string WindowCaption(const RowSpec &row);
 
 // The row's caption wherever it leaves the window (the command line, the
-// clipboard, screen readers, the names of systems read back): spelled in
-// Cyrillic as above and without the blank that spaces some captions from
-// their row, so that it can be searched for as a Russian reader types it;
-// in English the English caption without that blank.
+// clipboard, screen readers, the guide, the practice, the exports, the names
+// of systems read back): the row's name where its caption is not the word
+// for its system ("Аттические" for the window's "Чердак"), otherwise the
+// caption spelled in Cyrillic as above and without the blank that spaces
+// some captions from their row, so that it can be searched for as a Russian
+// reader types it; in English the English of either, without that blank.
 const std::string &OutsideCaption(const RowSpec &row);
 
 // The conventional Unicode form of n in the row's system (numerals/standard_forms.h)

@@ -50,13 +50,20 @@ struct StripOffset {
 struct RowSpec {
     const char *id = "";      // short ASCII name, shared with the glyph and image tables
     const char *caption = ""; // Russian UTF-8, as the window shows it; WindowCaption translates it
+    // Russian UTF-8, the row's name outside the window where the caption is
+    // not the word for its system ("Чердак", a loft, for the Attic numerals);
+    // empty where the caption serves
+    const char *name = "";
     const char *control = ""; // object name of the value control
     RowPlace place;
     RowKind kind = RowKind::Panel;
     RowFont font;                // text rows
     Converter convert = nullptr; // text rows
     Composer compose = nullptr;  // picture rows
-    StripOffset stripOffset;     // picture rows
+    // Picture rows whose strip for a number shows more than one sign of its
+    // value: the images of the sign of a value alone (the guide's table).
+    Composer composeSign = nullptr;
+    StripOffset stripOffset; // picture rows
     RefreshPass refresh = RefreshPass::Text;
     bool reportsRange = true; // rows painted ahead of the text: whether they show the range message
 };

@@ -201,7 +201,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Строка переводит каждый введённый символ по отдельности, поэтому пробелы, знак, «$», «x» и шестнадцатеричные цифры выглядят как посторонние знаки, а не как число %1.</source>
-        <translation>The row turns each character typed into a sign of its own, so blanks, a sign, “$”, “x” and hexadecimal digits look like stray signs rather than the number %1.</translation>
+        <translation>The row turns each character typed into a sign of its own, so spaces, a sign, “$”, “x” and hexadecimal digits look like stray signs rather than the number %1.</translation>
     </message>
     <message>
         <source>Строка кодирует только цифры введённого текста, остальные символы она пропускает, поэтому код не совпадает с числом %1.</source>
@@ -214,6 +214,18 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>%1 Обычная запись: %2</source>
         <translation>%1 The usual form: %2</translation>
+    </message>
+    <message>
+        <source>Для этого числа у системы нет знаков.</source>
+        <translation>The system has no signs for this number.</translation>
+    </message>
+    <message>
+        <source>Так же строка пишет и %1.</source>
+        <translation>The row writes %1 the same way.</translation>
+    </message>
+    <message>
+        <source>Так обычно пишут число %1.</source>
+        <translation>This is how %1 is usually written.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +993,26 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Азбука Морзе</source>
         <translation>Morse code</translation>
     </message>
+    <message>
+        <source>Аттические</source>
+        <translation>Attic</translation>
+    </message>
+    <message>
+        <source>Пляшущие человечки</source>
+        <translation>Dancing men</translation>
+    </message>
+    <message>
+        <source>Кая-ли</source>
+        <translation>Kayah Li</translation>
+    </message>
+    <message>
+        <source>Двоичный код</source>
+        <translation>Binary code</translation>
+    </message>
+    <message>
+        <source>Готские</source>
+        <translation>Gothic</translation>
+    </message>
 </context>
 <context>
     <name>RowMenu</name>
@@ -1028,10 +1060,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Babylonian (Assyrian) cuneiform</translation>
     </message>
     <message>
-        <source>Шестидесятеричная позиционная запись Месопотамии, в ходу примерно с 2000 г. до н. э.: внутри разряда десятки — угловые клинья, единицы — прямые. Пустой разряд долго просто пропускали; с эпохи Селевкидов (с конца IV века до н. э.) его отмечали знаком из двух косых клиньев, в математических текстах — только между разрядами, никогда в конце числа.</source>
-        <translation>The sexagesimal place-value notation of Mesopotamia, in use from about 2000 BC: within a place the tens are corner wedges and the units upright ones. An empty place was long simply skipped; from the Seleucid era (from the late 4th century BC) it was marked with a sign of two slanting wedges, in mathematical texts only between places, never at the end of a number.</translation>
-    </message>
-    <message>
         <source>O. Neugebauer, The Exact Sciences in Antiquity (2nd ed., 1957); S. Chrisomalis, Numerical Notation (2010), глава о месопотамских системах; https://www.unicode.org/charts/PDF/U12400.pdf</source>
         <translation>O. Neugebauer, The Exact Sciences in Antiquity (2nd ed., 1957); S. Chrisomalis, Numerical Notation (2010), the chapter on Mesopotamian systems; https://www.unicode.org/charts/PDF/U12400.pdf</translation>
     </message>
@@ -1040,20 +1068,12 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Roman numerals</translation>
     </message>
     <message>
-        <source>Римские цифры выросли из этрусских и италийских зарубок и лишь со временем совпали с буквами I, V, X, L, C, D, M; до сих пор в ходу для веков, глав и циферблатов. Значения складываются, меньший знак перед большим вычитается (IV = 4, CM = 900) — римляне так писали редко, правилом это стало лишь в Новое время; начиная с 5000 строка пишет число тысяч римскими цифрами с пометкой &apos;M.</source>
-        <translation>Roman numerals grew out of Etruscan and Italic tally marks and only in time came to match the letters I, V, X, L, C, D, M; they are still used for centuries, chapters and clock faces. The values add up, and a smaller sign before a larger one is subtracted (IV = 4, CM = 900) — the Romans seldom wrote so, and it became the rule only in modern times; from 5000 up the row writes the number of thousands in Roman numerals marked &apos;M.</translation>
-    </message>
-    <message>
-        <source>K. Menninger, Number Words and Number Symbols: A Cultural History of Numbers (MIT Press, 1969), глава о римских цифрах; S. Chrisomalis, Numerical Notation (2010)</source>
-        <translation>K. Menninger, Number Words and Number Symbols: A Cultural History of Numbers (MIT Press, 1969), the chapter on Roman numerals; S. Chrisomalis, Numerical Notation (2010)</translation>
-    </message>
-    <message>
         <source>Эфиопские (амхарские) цифры</source>
         <translation>Ethiopic (Amharic) numerals</translation>
     </message>
     <message>
         <source>Цифры эфиопского письма геэз, появившиеся около IV века по образцу греческих алфавитных цифр и поныне употребляемые в Эфиопии и Эритрее. Есть знаки единиц и десятков, сотни и тысячи пишутся множителем перед знаком ፻ (100), так что 5000 — ፶፻, «пятьдесят сотен», а десятки тысяч — множителем перед ፼ (10 000); нуля нет.</source>
-        <translation>The numerals of the Ge&apos;ez script of Ethiopia, which appeared around the 4th century after the Greek alphabetic numerals and are still used in Ethiopia and Eritrea. There are signs for units and tens; hundreds and thousands are written as a multiplier before the sign ፻ (100), so that 5000 is ፶፻, “fifty hundreds”, and tens of thousands as a multiplier before ፼ (10,000); there is no zero.</translation>
+        <translation>The numerals of the Ge&apos;ez script of Ethiopia, which appeared around the 4th century, modelled on the Greek alphabetic numerals, and are still used in Ethiopia and Eritrea. There are signs for units and tens; hundreds and thousands are written as a multiplier before the sign ፻ (100), so that 5000 is ፶፻, “fifty hundreds”, and tens of thousands as a multiplier before ፼ (10,000); there is no zero.</translation>
     </message>
     <message>
         <source>S. Chrisomalis, Numerical Notation (2010), раздел об эфиопских цифрах; The Unicode Standard, глава Ethiopic; https://www.unicode.org/charts/PDF/U1200.pdf</source>
@@ -1074,10 +1094,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Армянские цифры</source>
         <translation>Armenian numerals</translation>
-    </message>
-    <message>
-        <source>Буквы армянского алфавита, созданного Месропом Маштоцем около 405 года, служили и цифрами: по девять букв на единицы, десятки, сотни и тысячи, значения складываются, нуля нет. Десятки тысяч строка пишет буквами единиц.</source>
-        <translation>The letters of the Armenian alphabet, created by Mesrop Mashtots around 405, served as numerals too: nine letters each for units, tens, hundreds and thousands, the values add up, there is no zero. The row writes tens of thousands with the letters of the units.</translation>
     </message>
     <message>
         <source>S. Chrisomalis, Numerical Notation (2010), раздел об армянских цифрах; The Unicode Standard, глава Armenian; https://en.wikipedia.org/wiki/Armenian_numerals</source>
@@ -1208,20 +1224,12 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Ancient Greek acrophonic numerals</translation>
     </message>
     <message>
-        <source>В Аттике примерно с 600 г. до н. э. (возможно, с VII века) и до рубежа эр числа писали первыми буквами их названий: Π (пять), Δ (десять), Η (сто), Χ (тысяча), Μ (десять тысяч); знаки повторяются и складываются. Из знаков пятёрок эта строка берёт только 5 и 50.</source>
-        <translation>In Attica from about 600 BC (perhaps from the 7th century) until the turn of the era numbers were written with the first letters of their names: Π (five), Δ (ten), Η (hundred), Χ (thousand), Μ (ten thousand); the signs repeat and add up. Of the signs of fives this row takes only 5 and 50.</translation>
-    </message>
-    <message>
         <source>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34</source>
         <translation>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34</translation>
     </message>
     <message>
         <source>Химьяритские (древнеюжноаравийские) цифры</source>
         <translation>Himyaritic (Old South Arabian) numerals</translation>
-    </message>
-    <message>
-        <source>Южноаравийское письмо Сабы, Химьяра и их соседей (VIII век до н. э. — VI век н. э.) шло справа налево; число стоит между двумя числовыми знаками, единицы, пятёрки, десятки, полусотни, сотни и тысячи повторяются и складываются. Знака десяти тысяч не засвидетельствовано: строка рисует свой, а в тексте пишет его как [10000].</source>
-        <translation>The South Arabian script of Saba, Himyar and their neighbours (8th century BC — 6th century AD) ran from right to left; a number stands between two number signs, and units, fives, tens, fifties, hundreds and thousands repeat and add up. No sign of ten thousand is attested: the row draws one of its own and writes it as [10000] in the text.</translation>
     </message>
     <message>
         <source>S. Maktari, K. Mansour, Proposal to encode South Arabian script, L2/07-240; M. Everson, D. Yacob, L2/07-287; https://www.unicode.org/charts/PDF/U10A60.pdf</source>
@@ -1242,10 +1250,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Аттические (геродиановы) цифры</source>
         <translation>Attic (Herodianic) numerals</translation>
-    </message>
-    <message>
-        <source>Полная акрофоническая система Афин, в ходу примерно с 600 г. до н. э. (возможно, с VII века) до рубежа эр: к Ι, Δ, Η, Χ, Μ добавлены пятёрки — Π и Π со вписанными Δ, Η, Χ, Μ для 50, 500, 5000 и 50 000. Знаки складываются, каждый повторяется не более четырёх раз.</source>
-        <translation>The full acrophonic system of Athens, in use from about 600 BC (perhaps from the 7th century) until the turn of the era: to Ι, Δ, Η, Χ, Μ it adds the fives — Π, and Π with Δ, Η, Χ, Μ written inside it for 50, 500, 5000 and 50,000. The signs add up, each repeated at most four times.</translation>
     </message>
     <message>
         <source>M. N. Tod, The Greek Numeral Notation, Annual of the British School at Athens 18 (1911–1912); F. Cajori, A History of Mathematical Notations, vol. 1 (1928), § 33–34; https://www.unicode.org/charts/PDF/U10140.pdf</source>
@@ -1269,7 +1273,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Расширенные восточноарабские цифры Ирана и Афганистана: 4, 5 и 6 пишутся в них иначе, а 0–3 и 7–9 выглядят как восточноарабские. Но кодируются все десять отдельно, U+06F0–U+06F9 (в ICU — система arabext), и персидский текст пишет ими каждую цифру.</source>
-        <translation>The extended Eastern Arabic digits of Iran and Afghanistan: 4, 5 and 6 are written differently in them, while 0–3 and 7–9 look like the Eastern Arabic ones. Yet all ten are encoded apart, U+06F0–U+06F9 (in ICU the system arabext), and Persian text writes every digit with them.</translation>
+        <translation>The extended Eastern Arabic digits of Iran and Afghanistan: 4, 5 and 6 are written differently in them, while 0–3 and 7–9 look like the Eastern Arabic ones. Yet all ten are encoded separately, U+06F0–U+06F9 (in ICU the system arabext), and Persian text writes every digit with them.</translation>
     </message>
     <message>
         <source>The Unicode Standard, глава Arabic (Extended Arabic-Indic Digits); https://www.unicode.org/charts/PDF/U0600.pdf; Unicode CLDR, numberingSystems: arabext</source>
@@ -1281,7 +1285,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Иероглифы цифр 一 … 九 и разрядов 十 (10), 百 (100), 千 (1000), 万 (10 000) пришли из Китая; ноль — 〇. Цифра разряда стоит перед его знаком, пустые разряды пропускаются (四千二 = 4002); перед 十 и 百 единица не пишется, перед 千 обычно тоже, а перед 万 пишется: 一万.</source>
-        <translation>The characters of the digits 一 … 九 and of the places 十 (10), 百 (100), 千 (1000), 万 (10,000) came from China; zero is 〇. A place&apos;s digit stands before its sign, empty places are skipped (四千二 = 4002); no one is written before 十 and 百, usually none before 千 either, but before 万 it is: 一万.</translation>
+        <translation>The characters of the digits 一 … 九 and of the places 十 (10), 百 (100), 千 (1000), 万 (10,000) came from China; zero is 〇. A place&apos;s digit stands before its sign, empty places are skipped (四千二 = 4002); the digit one is not written before 十 and 百, and usually not before 千 either, but before 万 it is: 一万.</translation>
     </message>
     <message>
         <source>https://en.wikipedia.org/wiki/Japanese_numerals; The Unicode Standard, глава Han</source>
@@ -1292,10 +1296,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Maya numerals in the calendar count</translation>
     </message>
     <message>
-        <source>Майя писали цифры точками (единицы) и чертами (пятёрки), ноль — раковиной; самая ранняя известная дата «долгого счёта» — 36 г. до н. э. Картинка считает разряды, как «долгий счёт» календаря: 1, 20, 360 и 7200 дней, второй разряд доходит только до 17; строка «Письмо майя» считает те же знаки по чистому основанию 20.</source>
-        <translation>The Maya wrote digits with dots (ones) and bars (fives), zero as a shell; the earliest known Long Count date is 36 BC. The picture counts the places as the calendar&apos;s Long Count does: 1, 20, 360 and 7200 days, the second place going only up to 17; the row “Maya script” counts the same signs in plain base 20.</translation>
-    </message>
-    <message>
         <source>J. E. S. Thompson, Maya Hieroglyphic Writing: An Introduction (1950); S. Chrisomalis, Numerical Notation (2010); https://www.unicode.org/charts/PDF/U1D2E0.pdf</source>
         <translation>J. E. S. Thompson, Maya Hieroglyphic Writing: An Introduction (1950); S. Chrisomalis, Numerical Notation (2010); https://www.unicode.org/charts/PDF/U1D2E0.pdf</translation>
     </message>
@@ -1304,24 +1304,8 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Ionian (Greek alphabetic) numerals</translation>
     </message>
     <message>
-        <source>Алфавитная запись чисел сложилась в Ионии (вероятно, в Милете); она засвидетельствована с V века до н. э., а широко распространилась в IV–III веках. Буквы идут по девять на единицы, десятки и сотни, вместе со старыми дигаммой (в виде стигмы ϛ), коппой и сампи; тысячи отмечает знак ͵ перед буквой, а число мириад — буква перед Μ (одна мириада — просто Μ).</source>
-        <translation>The alphabetic notation of numbers arose in Ionia (probably in Miletus); it is attested from the 5th century BC and spread widely in the 4th–3rd centuries. The letters go nine each to units, tens and hundreds, together with the old digamma (in the form of stigma ϛ), koppa and sampi; thousands are marked by the sign ͵ before a letter, and the number of myriads by a letter before Μ (one myriad is just Μ).</translation>
-    </message>
-    <message>
-        <source>T. L. Heath, A History of Greek Mathematics, vol. 1 (1921), глава о греческой записи чисел; https://en.wikipedia.org/wiki/Greek_numerals</source>
-        <translation>T. L. Heath, A History of Greek Mathematics, vol. 1 (1921), the chapter on Greek numerical notation; https://en.wikipedia.org/wiki/Greek_numerals</translation>
-    </message>
-    <message>
         <source>Еврейские цифры</source>
         <translation>Hebrew numerals</translation>
-    </message>
-    <message>
-        <source>Буквы еврейского алфавита со значениями от 1 до 400: счёт буквами перенят у греков во II–I веках до н. э., так пишут даты еврейского календаря и номера глав. Сотни выше 400 складываются из ת и других букв, 15 и 16 пишутся 9 + 6 и 9 + 7. Тысячи отмечает гереш ׳; пишут справа налево.</source>
-        <translation>The letters of the Hebrew alphabet with values from 1 to 400: counting with letters was taken over from the Greeks in the 2nd–1st centuries BC, and the dates of the Hebrew calendar and chapter numbers are written so. Hundreds above 400 are made of ת and other letters, 15 and 16 are written 9 + 6 and 9 + 7. Thousands are marked by a geresh ׳; the writing runs from right to left.</translation>
-    </message>
-    <message>
-        <source>S. Chrisomalis, Numerical Notation (2010), раздел о еврейских цифрах; The Unicode Standard, глава Hebrew; https://www.unicode.org/charts/PDF/U0590.pdf</source>
-        <translation>S. Chrisomalis, Numerical Notation (2010), the section on Hebrew numerals; The Unicode Standard, chapter Hebrew; https://www.unicode.org/charts/PDF/U0590.pdf</translation>
     </message>
     <message>
         <source>Цифры Оксидилоги (вымышленные)</source>
@@ -1425,7 +1409,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Цифры придуманного для кино языка клингонов. В Юникод они не вошли (есть лишь частная раскладка CSUR), поэтому здесь транскрипция.</source>
-        <translation>The digits of the Klingon language made up for the cinema. They did not enter Unicode (there is only the private CSUR layout), hence the transcription here.</translation>
+        <translation>The digits of the Klingon language, invented for the films. They did not enter Unicode (there is only the private CSUR layout), hence the transcription here.</translation>
     </message>
     <message>
         <source>ConScript Unicode Registry, Klingon (U+F8D0–U+F8FF); https://www.evertype.com/standards/csur/klingon.html</source>
@@ -1564,10 +1548,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>The same Maya signs — dots, bars and the shell of zero — but the places go in plain base 20: 1, 20, 400, 8000. The picture “Maya” counts by the calendar, and its second place goes only up to 17.</translation>
     </message>
     <message>
-        <source>C. Quinn, Mayan Numerals, L2/16-264; https://www.unicode.org/charts/PDF/U1D2E0.pdf; S. Chrisomalis, Numerical Notation (2010)</source>
-        <translation>C. Quinn, Mayan Numerals, L2/16-264; https://www.unicode.org/charts/PDF/U1D2E0.pdf; S. Chrisomalis, Numerical Notation (2010)</translation>
-    </message>
-    <message>
         <source>Старовенгерские (секейские) руны</source>
         <translation>Old Hungarian (Székely) runes</translation>
     </message>
@@ -1584,24 +1564,8 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Manchu numerals</translation>
     </message>
     <message>
-        <source>Маньчжурский язык империи Цин (XVII — начало XX века) писал числа словами — вертикальным письмом, переделанным из монгольского в 1599 году. У десятков свои слова (orin 20, gūsin 30 … uyunju 90, а 15 — tofohon), а перед tanggū (100), minggan (1000) и tumen (10 000) стоит множитель.</source>
-        <translation>The Manchu language of the Qing empire (17th — early 20th century) wrote numbers as words, in a vertical script adapted from the Mongolian one in 1599. The tens have words of their own (orin 20, gūsin 30 … uyunju 90, and 15 is tofohon), and a multiplier stands before tanggū (100), minggan (1000) and tumen (10,000).</translation>
-    </message>
-    <message>
-        <source>P. G. von Möllendorff, A Manchu Grammar, with Analysed Texts (Shanghai, 1892), раздел о числительных; https://www.unicode.org/charts/PDF/U1800.pdf</source>
-        <translation>P. G. von Möllendorff, A Manchu Grammar, with Analysed Texts (Shanghai, 1892), the section on numerals; https://www.unicode.org/charts/PDF/U1800.pdf</translation>
-    </message>
-    <message>
         <source>Готские цифры</source>
         <translation>Gothic numerals</translation>
-    </message>
-    <message>
-        <source>Готский алфавит, созданный епископом Вульфилой в IV веке для перевода Библии, служил и цифрами: по девять букв на единицы, десятки и сотни (для 90 и 900 — знаки без звукового значения), число выделяли точками или чертой. Знака тысяч в нём нет, поэтому тысячи строка пишет буквами единиц и десятков.</source>
-        <translation>The Gothic alphabet, created by Bishop Wulfila in the 4th century to translate the Bible, served as numerals too: nine letters each for units, tens and hundreds (for 90 and 900 signs without a sound value), and a number was set off by dots or a bar. It has no sign of thousands, so the row writes thousands with the letters of units and tens.</translation>
-    </message>
-    <message>
-        <source>J. Wright, Grammar of the Gothic Language (Oxford, 1910), § 2; https://www.unicode.org/charts/PDF/U10330.pdf</source>
-        <translation>J. Wright, Grammar of the Gothic Language (Oxford, 1910), § 2; https://www.unicode.org/charts/PDF/U10330.pdf</translation>
     </message>
     <message>
         <source>Сучжоуские цифры (хуама)</source>
@@ -1626,6 +1590,74 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>ITU-R M.1677-1, International Morse code (2009); https://www.itu.int/rec/R-REC-M.1677</source>
         <translation>ITU-R M.1677-1, International Morse code (2009); https://www.itu.int/rec/R-REC-M.1677</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная позиционная запись Месопотамии, в ходу примерно с 2000 г. до н. э.: внутри разряда десятки — угловые клинья, единицы — прямые. Пустой разряд долго просто пропускали; с эпохи Селевкидов (с конца IV века до н. э.) его отмечали знаком из двух косых клиньев: в математических текстах только между разрядами, в астрономических — бывало и в конце числа. Самого числа ноль вавилоняне не писали. Картинка ставит знак нуля и в конце числа, и после десятков разряда, и для нуля; обычная запись здесь следует математическим текстам и ставит его только между разрядами.</source>
+        <translation>The sexagesimal place-value notation of Mesopotamia, in use from about 2000 BC: within a place the tens are corner wedges and the units upright ones. An empty place was long simply skipped; from the Seleucid era (from the late 4th century BC) it was marked with a sign of two slanting wedges: in mathematical texts only between places, in astronomical ones at times at the end of a number as well. The Babylonians did not write zero as a number of its own. The picture sets the zero sign at the end of a number, after the tens of a place and for zero itself; the usual form here follows the mathematical texts and sets it only between places.</translation>
+    </message>
+    <message>
+        <source>Римские цифры выросли из этрусских и италийских зарубок и лишь со временем совпали с буквами I, V, X, L, C, D, M; до сих пор в ходу для веков, глав и циферблатов. Значения складываются, меньший знак перед большим вычитается (IV = 4, CM = 900) — римляне так писали редко, правилом это стало лишь в Новое время; начиная с 5000 строка пишет число тысяч римскими цифрами с пометкой &apos;M. Обычная запись от 4000 следует программам (ICU) и пишет знаки ↁ (5000), ↂ (10 000) и ↇ (50 000); сами римляне писали MMMM, IↃↃ (5000), CCIↃↃ (10 000) или ставили черту над цифрой (V̅ = 5000).</source>
+        <translation>Roman numerals grew out of Etruscan and Italic tally marks and only in time came to match the letters I, V, X, L, C, D, M; they are still used for centuries, chapters and clock faces. The values add up, and a smaller sign before a larger one is subtracted (IV = 4, CM = 900) — the Romans rarely wrote numbers this way, and it became the rule only in modern times; from 5000 up the row writes the number of thousands in Roman numerals marked &apos;M. From 4000 up the usual form follows software (ICU) and writes the signs ↁ (5000), ↂ (10,000) and ↇ (50,000); the Romans themselves wrote MMMM, IↃↃ (5000), CCIↃↃ (10,000) or put a bar over a numeral (V̅ = 5000).</translation>
+    </message>
+    <message>
+        <source>K. Menninger, Number Words and Number Symbols: A Cultural History of Numbers (MIT Press, 1969), глава о римских цифрах; S. Chrisomalis, Numerical Notation (2010); ICU, система счисления roman (Unicode CLDR, numberingSystems)</source>
+        <translation>K. Menninger, Number Words and Number Symbols: A Cultural History of Numbers (MIT Press, 1969), the chapter on Roman numerals; S. Chrisomalis, Numerical Notation (2010); ICU, the numbering system roman (Unicode CLDR, numberingSystems)</translation>
+    </message>
+    <message>
+        <source>Буквы армянского алфавита, созданного Месропом Маштоцем около 405 года, служили и цифрами: по девять букв на единицы, десятки, сотни и тысячи, значения складываются, нуля нет. Десятки тысяч писали буквой единиц с чертой сверху (Ա̅ — 10 000); строка пишет их буквами единиц без черты, так что её 10 000 выглядит как 1 (Ա).</source>
+        <translation>The letters of the Armenian alphabet, created by Mesrop Mashtots around 405, served as numerals too: nine letters each for units, tens, hundreds and thousands, the values add up, there is no zero. Tens of thousands were written with the letter of the units under a bar (Ա̅ — 10,000); the row writes them with the letters of the units without the bar, so its 10,000 looks like 1 (Ա).</translation>
+    </message>
+    <message>
+        <source>В Аттике не позднее VI века до н. э. (древнейшие надписи — около 550 г. до н. э.) и до рубежа эр числа писали первыми буквами их названий: Π (пять), Δ (десять), Η (сто), Χ (тысяча), Μ (десять тысяч); знаки повторяются и складываются. Из знаков пятёрок эта строка берёт только 5 и 50.</source>
+        <translation>In Attica from the 6th century BC at the latest (the earliest inscriptions are from about 550 BC) until the turn of the era numbers were written with the first letters of their names: Π (five), Δ (ten), Η (hundred), Χ (thousand), Μ (ten thousand); the signs repeat and add up. Of the signs of fives this row takes only 5 and 50.</translation>
+    </message>
+    <message>
+        <source>Южноаравийское письмо Сабы, Химьяра и их соседей (VIII век до н. э. — VI век н. э.) шло справа налево; число стоит между двумя числовыми знаками, единицы, пятёрки, десятки, полусотни, сотни и тысячи повторяются и складываются. Знака десяти тысяч не засвидетельствовано: строка рисует свой, а в тексте пишет его как [10000]. Нуля нет: для 0 строка рисует лишь два числовых знака.</source>
+        <translation>The South Arabian script of Saba, Himyar and their neighbours (8th century BC — 6th century AD) ran from right to left; a number stands between two number signs, and units, fives, tens, fifties, hundreds and thousands repeat and add up. No sign of ten thousand is attested: the row draws one of its own and writes it as [10000] in the text. There is no zero: for 0 the row draws only the two number signs.</translation>
+    </message>
+    <message>
+        <source>Полная акрофоническая система Афин, в ходу не позднее чем с VI века до н. э. (древнейшие надписи — около 550 г. до н. э.) до рубежа эр: к Ι, Δ, Η, Χ, Μ добавлены пятёрки — Π и Π со вписанными Δ, Η, Χ, Μ для 50, 500, 5000 и 50 000. Знаки складываются, каждый повторяется не более четырёх раз.</source>
+        <translation>The full acrophonic system of Athens, in use from the 6th century BC at the latest (the earliest inscriptions are from about 550 BC) until the turn of the era: to Ι, Δ, Η, Χ, Μ it adds the fives — Π, and Π with Δ, Η, Χ, Μ written inside it for 50, 500, 5000 and 50,000. The signs add up, each repeated at most four times.</translation>
+    </message>
+    <message>
+        <source>Майя писали цифры точками (единицы) и чертами (пятёрки), ноль — раковиной; самая ранняя известная дата «долгого счёта» — 36 г. до н. э. Картинка считает разряды, как «долгий счёт» календаря: 1, 20, 360 и 7200 дней, второй разряд доходит только до 17; строка «Письмо майя» считает те же знаки по чистому основанию 20. Картинка всегда рисует не меньше трёх разрядов; число дней (дистанционное число) пишут лишь теми, что нужны (𝋡 — 1), а дата долгого счёта имела бы пять.</source>
+        <translation>The Maya wrote digits with dots (ones) and bars (fives), zero as a shell; the earliest known Long Count date is 36 BC. The picture counts the places as the calendar&apos;s Long Count does: 1, 20, 360 and 7200 days, the second place going only up to 17; the row “Maya script” counts the same signs in plain base 20. The picture always draws at least three places; a count of days (a distance number) is written with only the places it needs (𝋡 — 1), and a Long Count date would have five.</translation>
+    </message>
+    <message>
+        <source>Алфавитная запись чисел сложилась в Ионии (вероятно, в Милете); она засвидетельствована с V века до н. э., а широко распространилась в IV–III веках. Буквы идут по девять на единицы, десятки и сотни, вместе со старыми дигаммой (в виде стигмы ϛ), коппой и сампи; тысячи отмечает знак ͵ перед буквой, а число мириад писали буквой над знаком Μ (α над Μ — 10 000). Строка ставит эту букву перед Μ и для одной мириады пишет только Μ; обычная запись, как ICU, — αΜʹ.</source>
+        <translation>The alphabetic notation of numbers arose in Ionia (probably in Miletus); it is attested from the 5th century BC and spread widely in the 4th–3rd centuries. The letters go nine each to units, tens and hundreds, together with the old digamma (in the form of stigma ϛ), koppa and sampi; thousands are marked by the sign ͵ before a letter, and the number of myriads was written as a letter above the sign Μ (α above Μ — 10,000). The row puts that letter before Μ and writes one myriad as Μ alone; the usual form, as ICU writes it, is αΜʹ.</translation>
+    </message>
+    <message>
+        <source>T. L. Heath, A History of Greek Mathematics, vol. 1 (1921), глава о греческой записи чисел (мириады у Аристарха и Диофанта); https://en.wikipedia.org/wiki/Greek_numerals; ICU, система счисления grek</source>
+        <translation>T. L. Heath, A History of Greek Mathematics, vol. 1 (1921), the chapter on Greek numerical notation (the myriads of Aristarchus and Diophantus); https://en.wikipedia.org/wiki/Greek_numerals; ICU, the numbering system grek</translation>
+    </message>
+    <message>
+        <source>S. Chrisomalis, Numerical Notation (2010), раздел о еврейских цифрах; The Unicode Standard, глава Hebrew; https://www.unicode.org/charts/PDF/U0590.pdf; ICU, система счисления hebr; https://en.wikipedia.org/wiki/Hebrew_numerals (перестановки 270–344)</source>
+        <translation>S. Chrisomalis, Numerical Notation (2010), the section on Hebrew numerals; The Unicode Standard, chapter Hebrew; https://www.unicode.org/charts/PDF/U0590.pdf; ICU, the numbering system hebr; https://en.wikipedia.org/wiki/Hebrew_numerals (the reorderings of 270–344)</translation>
+    </message>
+    <message>
+        <source>J. Quinn, Mayan Numerals, L2/16-264; https://www.unicode.org/charts/PDF/U1D2E0.pdf; S. Chrisomalis, Numerical Notation (2010)</source>
+        <translation>J. Quinn, Mayan Numerals, L2/16-264; https://www.unicode.org/charts/PDF/U1D2E0.pdf; S. Chrisomalis, Numerical Notation (2010)</translation>
+    </message>
+    <message>
+        <source>Маньчжурский язык империи Цин (XVII — начало XX века) писал числа словами — вертикальным письмом, переделанным из монгольского в 1599 году. У десятков свои слова (orin 20, gūsin 30 … uyunju 90, а 15 — tofohon), а перед tanggū (100), minggan (1000) и tumen (10 000) стоит множитель. Нуля нет: строка рисует для нуля и после круглых сотен девятку пахау-хмонг, у которой в шрифте общий код, и в тексте этого знака нет.</source>
+        <translation>The Manchu language of the Qing empire (17th — early 20th century) wrote numbers as words, in a vertical script adapted from the Mongolian one in 1599. The tens have words of their own (orin 20, gūsin 30 … uyunju 90, and 15 is tofohon), and a multiplier stands before tanggū (100), minggan (1000) and tumen (10,000). There is no zero: for zero and after round hundreds the row draws the Pahawh Hmong nine, which shares its code in the font, and the text leaves that sign out.</translation>
+    </message>
+    <message>
+        <source>P. G. von Möllendorff, A Manchu Grammar, with Analysed Texts (Shanghai, 1892), раздел о числительных; https://www.unicode.org/charts/PDF/U1800.pdf (маньчжурских цифр в Юникоде нет)</source>
+        <translation>P. G. von Möllendorff, A Manchu Grammar, with Analysed Texts (Shanghai, 1892), the section on numerals; https://www.unicode.org/charts/PDF/U1800.pdf (Unicode has no Manchu digits)</translation>
+    </message>
+    <message>
+        <source>Готский алфавит, созданный епископом Вульфилой в IV веке для перевода Библии, служил и цифрами: по девять букв на единицы, десятки и сотни (для 90 и 900 — знаки без звукового значения), число выделяли точками или чертой (·𐌹𐌱· — 12). Знака тысяч в нём нет: рукописи пишут число и слово «тысяча» (·𐌱· 𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃 — 2000), а строка — буквами единиц и десятков, так что её 1000 (𐌰) и 10 000 (𐌹) выглядят как 1 и 10.</source>
+        <translation>The Gothic alphabet, created by Bishop Wulfila in the 4th century to translate the Bible, served as numerals too: nine letters each for units, tens and hundreds (for 90 and 900 signs without a sound value), and a number was set off by dots or a bar (·𐌹𐌱· — 12). It has no sign of thousands: the manuscripts write a count and the word for thousand (·𐌱· 𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃 — 2000), the row the letters of units and tens, so its 1000 (𐌰) and 10,000 (𐌹) look like 1 and 10.</translation>
+    </message>
+    <message>
+        <source>J. Wright, Grammar of the Gothic Language (Oxford, 1910), § 2 и глава о числительных (þūsundi, мн. ч. þūsundjōs); https://www.unicode.org/charts/PDF/U10330.pdf</source>
+        <translation>J. Wright, Grammar of the Gothic Language (Oxford, 1910), § 2 and the chapter on numerals (þūsundi, plural þūsundjōs); https://www.unicode.org/charts/PDF/U10330.pdf</translation>
+    </message>
+    <message>
+        <source>Буквы еврейского алфавита со значениями от 1 до 400: счёт буквами перенят у греков во II–I веках до н. э., так пишут даты еврейского календаря и номера глав. Сотни выше 400 складываются из ת и других букв, 15 и 16 пишутся 9 + 6 и 9 + 7, а буквы 298, 304 и 344 обычная запись переставляет, чтобы не вышло дурное слово (רח״צ, а не רצח «убийство»). 270, 272 и 275 она, как ICU, пишет по порядку — ר״ע, רע״ב, רע״ה; по традиции их часто пишут ע״ר, ער״ב, ער״ה, чтобы не вышли רע «зло» и רעב «голод». Пишут справа налево. Тысячи строка отмечает одним герешем ׳, так что её 1000 … 10 000 (א׳ … י׳) выглядят как обычная запись 1 … 10; обычно круглые тысячи пишут словом: אלף, ה׳ אלפים, а гереш после одной буквы значит тысячи лишь перед остальными буквами года (ה׳תשפ״ד — 5784).</source>
+        <translation>The letters of the Hebrew alphabet with values from 1 to 400: counting with letters was taken over from the Greeks in the 2nd–1st centuries BC, and the dates of the Hebrew calendar and chapter numbers are written so. Hundreds above 400 are made of ת and other letters, 15 and 16 are written 9 + 6 and 9 + 7, and the usual form reorders the letters of 298, 304 and 344 so that they spell no word of ill omen (רח״צ, not רצח “murder”). 270, 272 and 275 it writes in the plain order, as ICU does — ר״ע, רע״ב, רע״ה; tradition often writes them ע״ר, ער״ב, ער״ה, so as not to spell רע “evil” and רעב “hunger”. The writing runs from right to left. The row marks thousands with a single geresh, so its 1000 … 10,000 (א׳ … י׳) look like the usual forms of 1 … 10; round thousands are usually written with a word: אלף, ה׳ אלפים, and a geresh after a single letter means thousands only before the other letters of a year (ה׳תשפ״ד — 5784).</translation>
     </message>
 </context>
 <context>
@@ -1672,10 +1704,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
 <context>
     <name>StandardForm</name>
     <message>
-        <source>Числа от 4000 обычно пишут знаками ↁ (5000), ↂ (10 000) и ↇ (50 000), а ноль в средневековых таблицах — буквой N (nulla); строка же пишет число тысяч с пометкой &apos;M и для нуля ничего.</source>
-        <translation>From 4000 up numbers are usually written with ↁ (5000), ↂ (10,000) and ↇ (50,000), and zero in medieval tables with the letter N (nulla); the row instead writes the number of thousands marked &apos;M, and nothing for zero.</translation>
-    </message>
-    <message>
         <source>В аттических надписях пятёрки писали и для 500, 5000 и 50 000 (𐅅, 𐅆, 𐅇), а строка берёт их только для 5 и 50.</source>
         <translation>Attic inscriptions used fives for 500, 5000 and 50,000 too (𐅅, 𐅆, 𐅇), while the row takes them only for 5 and 50.</translation>
     </message>
@@ -1684,24 +1712,8 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Hundreds are usually written as one group before ፻ (፲፱፻ — 1900), and no ፩ stands before ፻ and ፼; the row writes the thousands as a group of hundreds of their own.</translation>
     </message>
     <message>
-        <source>Десятки тысяч обычно пишут буквой единиц с чертой сверху (Ա̅ — 10 000), а строка — той же буквой без черты.</source>
-        <translation>Tens of thousands are usually written with the letter of the units under a bar (Ա̅ — 10,000), the row uses the same letter without the bar.</translation>
-    </message>
-    <message>
-        <source>Писцы ставили знак нуля только между разрядами, а не в конце числа и не после десятков разряда, как картинка.</source>
-        <translation>Scribes put the sign of zero only between places, never at the end of a number or after the tens of a place, as the picture does.</translation>
-    </message>
-    <message>
         <source>Обычно число открывает цифровой знак ⠼, без которого клетки читаются как буквы a–j.</source>
         <translation>A number usually opens with the numeric sign ⠼, without which the cells read as the letters a–j.</translation>
-    </message>
-    <message>
-        <source>Обычно перед последней буквой ставят гершаим ״, а одну букву отмечают герешем ׳; строка их не пишет.</source>
-        <translation>Gershayim ״ usually stands before the last letter, and a single letter is marked with a geresh ׳; the row writes neither.</translation>
-    </message>
-    <message>
-        <source>Обычно число отмечают керайей ʹ после последней буквы, а мириады отделяют пробелом; строка керайю не пишет.</source>
-        <translation>A number is usually marked with a keraia ʹ after its last letter, and myriads are set apart by a blank; the row writes no keraia.</translation>
     </message>
     <message>
         <source>По-японски пишут 一万, а не 万, и ноль — 〇; строка не пишет 一 перед 万 и ничего для нуля.</source>
@@ -1709,11 +1721,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>По правилам корейского письма после 만 ставят пробел, а ноль пишут 영.</source>
-        <translation>Korean spelling puts a blank after 만 and writes zero as 영.</translation>
-    </message>
-    <message>
-        <source>Знака нуля в маньчжурском письме нет: строка берёт для него девятку пахау-хмонг, а обычная запись её не пишет.</source>
-        <translation>Manchu writing has no sign of zero: the row borrows the Pahawh Hmong nine for it, and the usual form leaves it out.</translation>
+        <translation>Korean spelling puts a space after 만 and writes zero as 영.</translation>
     </message>
     <message>
         <source>Разряды единиц, сотен и десятков тысяч писали вертикальными палочками, а десятков и тысяч — горизонтальными, чтобы соседние разряды не сливались; строка пишет все разряды вертикальными.</source>
@@ -1722,6 +1730,78 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Купцы писали эти цифры подряд, по разряду на знак, с 〇 для нуля, а 1, 2 и 3 подряд чередовали вертикальные 〡〢〣 с горизонтальными 一二三; строка же ставит цифры множителями перед 萬, 千, 百, 十.</source>
         <translation>Merchants wrote these digits one after another, one per place, with 〇 for zero, and alternated a vertical 〡〢〣 with a horizontal 一二三 where 1, 2 and 3 followed each other; the row instead puts the digits as multipliers before 萬, 千, 百, 十.</translation>
+    </message>
+    <message>
+        <source>Обычная запись от 4000 следует программам (ICU) и пишет знаки ↁ (5000), ↂ (10 000) и ↇ (50 000), а ноль, как средневековые таблицы, — буквой N (nulla); римляне писали и иначе (MMMM, IↃↃ, V̅), а строка пишет число тысяч с пометкой &apos;M и для нуля ничего.</source>
+        <translation>From 4000 up the usual form follows software (ICU) and writes the signs ↁ (5000), ↂ (10,000) and ↇ (50,000), and zero, as medieval tables did, as the letter N (nulla); the Romans also wrote otherwise (MMMM, IↃↃ, V̅), while the row writes the number of thousands marked &apos;M and nothing for zero.</translation>
+    </message>
+    <message>
+        <source>Нуля в акрофонической записи нет.</source>
+        <translation>The acrophonic numerals have no zero.</translation>
+    </message>
+    <message>
+        <source>Нуля в эфиопской записи нет.</source>
+        <translation>Ethiopic numerals have no zero.</translation>
+    </message>
+    <message>
+        <source>Десятки тысяч обычно пишут буквой единиц с чертой сверху (Ա̅ — 10 000), а строка — той же буквой без черты, так что её 10 000 выглядит как 1.</source>
+        <translation>Tens of thousands are usually written with the letter of the units under a bar (Ա̅ — 10,000), the row writes the same letter without the bar, so its 10,000 looks like 1.</translation>
+    </message>
+    <message>
+        <source>Нуля в армянской записи нет.</source>
+        <translation>Armenian numerals have no zero.</translation>
+    </message>
+    <message>
+        <source>Знак нуля не ставили после десятков разряда, а в математических текстах — и в конце числа, только между разрядами; картинка ставит его и там.</source>
+        <translation>The zero sign was not written after the tens of a place, and in mathematical texts not at the end of a number either, only between places; the picture sets it there too.</translation>
+    </message>
+    <message>
+        <source>Самого числа ноль вавилоняне не писали: знак из двух косых клиньев отмечал лишь пустой разряд, а картинка рисует его и для нуля.</source>
+        <translation>The Babylonians did not write the number zero itself: the sign of two slanting wedges marked only an empty place, while the picture draws it for zero too.</translation>
+    </message>
+    <message>
+        <source>Обычно перед последней буквой ставят гершаим ״, одну букву отмечают герешем ׳, а круглые тысячи пишут словом (אלף, ה׳ אלפים); строка этого не пишет и отмечает тысячи одним герешем, так что её 1000 … 10 000 выглядят как обычная запись 1 … 10.</source>
+        <translation>Usually gershayim ״ stand before the last letter, a single letter is marked with a geresh ׳, and round thousands are written with a word (אלף, ה׳ אלפים); the row writes none of these and marks thousands with a single geresh, so its 1000 … 10,000 look like the usual forms of 1 … 10.</translation>
+    </message>
+    <message>
+        <source>Нуля в еврейской записи нет.</source>
+        <translation>Hebrew numerals have no zero.</translation>
+    </message>
+    <message>
+        <source>Обычно число отмечают керайей ʹ после последней буквы, а мириады отделяют пробелом; строка керайю не пишет.</source>
+        <translation>A number is usually marked with a keraia ʹ after its last letter, and myriads are set apart by a space; the row writes no keraia.</translation>
+    </message>
+    <message>
+        <source>Нуля в греческой алфавитной записи нет.</source>
+        <translation>Greek alphabetic numerals have no zero.</translation>
+    </message>
+    <message>
+        <source>Знака нуля в маньчжурском письме нет: строка рисует для нуля и после круглых сотен девятку пахау-хмонг, а запись её не пишет.</source>
+        <translation>Manchu writing has no sign of zero: for zero and after round hundreds the row draws the Pahawh Hmong nine, which the written form leaves out.</translation>
+    </message>
+    <message>
+        <source>Нуля в маньчжурском письме нет: строка рисует на его месте девятку пахау-хмонг, а в тексте её нет.</source>
+        <translation>Manchu writing has no zero: the row draws the Pahawh Hmong nine in its place, and the text leaves it out.</translation>
+    </message>
+    <message>
+        <source>Число дней пишут лишь теми разрядами, что нужны (1 день — одна точка); картинка всегда рисует не меньше трёх, а дата долгого счёта имела бы пять.</source>
+        <translation>A count of days is written with only the places it needs (1 day — one dot); the picture always draws at least three, and a Long Count date would have five.</translation>
+    </message>
+    <message>
+        <source>Числа пишут, как строка, между двумя числовыми знаками 𐩿; нуля нет.</source>
+        <translation>Numbers are written as the row writes them, between two number signs 𐩿; there is no zero.</translation>
+    </message>
+    <message>
+        <source>Нуля в южноаравийской записи нет: для 0 строка рисует лишь два числовых знака 𐩿.</source>
+        <translation>Old South Arabian numerals have no zero: for 0 the row draws only the two number signs 𐩿.</translation>
+    </message>
+    <message>
+        <source>В рукописях число ставили между точками (·𐌹𐌱· — 12), а тысячи писали числом и словом «тысяча» (·𐌱· 𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃 — 2000); строка пишет тысячи буквами единиц и десятков, так что её 1000 и 10 000 выглядят как 1 и 10.</source>
+        <translation>The manuscripts set a number between dots (·𐌹𐌱· — 12) and wrote thousands as a count and the word for thousand (·𐌱· 𐌸𐌿𐍃𐌿𐌽𐌳𐌾𐍉𐍃 — 2000); the row writes thousands with the letters of units and tens, so its 1000 and 10,000 look like 1 and 10.</translation>
+    </message>
+    <message>
+        <source>Нуля в готской записи нет.</source>
+        <translation>Gothic numerals have no zero.</translation>
     </message>
 </context>
 <context>
@@ -1732,7 +1812,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Цифры наших дней</source>
-        <translation>Digits of our days</translation>
+        <translation>Digits in use today</translation>
     </message>
     <message>
         <source>Код</source>
@@ -1748,7 +1828,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Запись</source>
-        <translation>Reading</translation>
+        <translation>Written form</translation>
     </message>
     <message>
         <source>Запись числа в этой системе, как её показывает строка</source>
@@ -1756,11 +1836,11 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Копировать запись</source>
-        <translation>Copy the reading</translation>
+        <translation>Copy the written form</translation>
     </message>
     <message>
         <source>Запись скопирована</source>
-        <translation>Reading copied</translation>
+        <translation>Written form copied</translation>
     </message>
     <message>
         <source>Обычная запись</source>
@@ -1851,7 +1931,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
     <message>
         <source>Цифры и числительные наших дней</source>
-        <translation>Digits and numerals of our days</translation>
+        <translation>Digits and numerals in use today</translation>
     </message>
     <message>
         <source>Коды</source>

@@ -3,6 +3,7 @@
 
 #include "app/guide/guide_look.h"
 #include "app/widgets/label_text.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "numerals/system_guide.h"
@@ -18,6 +19,7 @@ using namespace app::layout;
 namespace {
 
 constexpr qreal kSignScale = 1.5;
+constexpr int kSignTextPixels = 36; // a sign the row cannot draw, written out
 const QColor kFrameColour(200, 200, 200);
 
 } // namespace
@@ -33,14 +35,17 @@ SignTable::SignTable(QWidget *parent)
     m_grid->setSpacing(6);
 }
 
-// All cells as wide as the widest.
+// Each sign alone, drawn as the row draws it where it can, written out
+// where the row's font and pictures lack it, with its value below; all
+// cells as wide as the widest.
 void SignTable::showSigns(const rows::RowSpec &row, int room)
 {
     qDeleteAll(m_cells);
     m_cells.clear();
     QStringList spoken;
     int widest = 0;
-    for (const int value : numerals::SignValues(row.id)) {
+    for (const numerals::GuideSign &sign : numerals::SignsOfSystem(row.id, row.convert)) {
+        const int value = sign.value;
         // A label, so that a screen reader takes the cell for the text it is named by.
         auto *cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("guideSign"));
@@ -49,9 +54,20 @@ void SignTable::showSigns(const rows::RowSpec &row, int room)
         palette.setColor(QPalette::WindowText, kFrameColour);
         cell->setPalette(palette);
         FillWith(cell, kRowColour);
-        auto *drawing = new RowDrawing(row, kSignScale, cell);
-        drawing->setNumber(value);
-        FitToInk(*drawing);
+        QWidget *drawing = nullptr;
+        if (RowDrawing::DrawsSign(row, sign)) {
+            auto *drawn = new RowDrawing(row, kSignScale, cell);
+            drawn->setSign(sign);
+            FitToInk(*drawn);
+            drawing = drawn;
+        } else {
+            auto *written = NewTextLabel(cell, kSignTextPixels);
+            written->setWordWrap(false);
+            written->setText(FromUtf8(sign.text));
+            InkWith(written, kNumeralColour);
+            written->setFixedSize(written->sizeHint());
+            drawing = written;
+        }
         auto *valueLabel = NewTextLabel(cell, kTextPixels, true);
         valueLabel->setWordWrap(false);
         valueLabel->setText(QString::number(value));
@@ -64,8 +80,7 @@ void SignTable::showSigns(const rows::RowSpec &row, int room)
         cellLayout->addWidget(valueLabel);
         cell->setFixedHeight(cellLayout->sizeHint().height()); // a label's own size is its text's
 
-        const QString reading
-            = QString::fromStdString(rows::ReadingOf(row, numerals::BoxText(numerals::DecimalText(value)), value).text);
+        const QString reading = FromUtf8(sign.text);
         cell->setAccessibleName(tr("%1 — знак %2").arg(value).arg(reading));
         spoken << tr("%1 — %2").arg(reading).arg(value);
         widest = std::max(widest, drawing->width());

@@ -39,7 +39,7 @@ QPixmap GlyphFace(const rows::RowSpec &row, char16_t code)
 {
     RowDrawing drawing(row);
     drawing.resize(drawing.sizeHint());
-    drawing.setSign(code);
+    drawing.setCode(code);
     return InkedPart(drawing.grab().toImage(), 2);
 }
 

@@ -134,18 +134,37 @@ void RowDrawing::setNumber(int n)
         static_cast<QLabel *>(m_control)->setText(QString::fromStdU16String(m_row.convert(numerals::BoxText(decimal))));
         break;
     case RowKind::PaintBox:
-        drawPicture();
+        drawPicture(m_row.compose(m_number));
         break;
     }
 }
 
-void RowDrawing::setSign(char16_t code)
+void RowDrawing::setCode(char16_t code)
 {
     Q_ASSERT(m_row.kind == RowKind::Panel);
     // No number is drawn now: the next one is drawn whatever it is.
     m_number = -1;
     // After the blank the converters open their text with.
     static_cast<GlyphPanel *>(m_control)->setGlyphText(numerals::GlyphText{u' ', code});
+}
+
+bool RowDrawing::DrawsSign(const RowSpec &row, const numerals::GuideSign &sign)
+{
+    return sign.drawnAlone || (row.kind == RowKind::Panel && !sign.codes.empty())
+           || (row.kind == RowKind::PaintBox && row.composeSign);
+}
+
+void RowDrawing::setSign(const numerals::GuideSign &sign)
+{
+    if (sign.drawnAlone || !DrawsSign(m_row, sign)) {
+        setNumber(sign.value);
+        return;
+    }
+    m_number = -1;
+    if (m_row.kind == RowKind::Panel)
+        static_cast<GlyphPanel *>(m_control)->setGlyphText(sign.codes);
+    else
+        drawPicture(m_row.composeSign(sign.value));
 }
 
 void RowDrawing::preferRegisteredFamilies()
@@ -156,11 +175,11 @@ void RowDrawing::preferRegisteredFamilies()
 
 // Drawn as the window draws the strip, from the twice-size images when the
 // row is shown larger or on a dense screen.
-void RowDrawing::drawPicture()
+void RowDrawing::drawPicture(const pictures::ImageList &images)
 {
     const qreal ratio = devicePixelRatioF() * m_scale > 1 ? 2 : 1;
     pictures::HeldImage holder;
-    std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), m_row.compose(m_number), holder, ratio);
+    std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), images, holder, ratio);
     auto *label = static_cast<QLabel *>(m_control);
     if (!strip) {
         label->clear();

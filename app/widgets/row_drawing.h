@@ -5,6 +5,7 @@
 // show rows through it, larger where a learner is to study the signs.
 #pragma once
 
+#include "numerals/system_guide.h"
 #include "rows/row_table.h"
 
 #include <QWidget>
@@ -36,10 +37,19 @@ public:
 
     // Draws the row for n, from 0 to 79999.
     void setNumber(int n);
+
     // Draws one sign alone where the number's numeral starts: the glyph of
     // code in the row's numeral font. Only a text row in a numeral font
     // (RowKind::Panel) draws a sign by its code.
-    void setSign(char16_t code);
+    void setCode(char16_t code);
+
+    // Whether the row can draw a sign of its system's table alone: drawn
+    // for its value, from the row's font, or from the picture row's images.
+    static bool DrawsSign(const rows::RowSpec &row, const numerals::GuideSign &sign);
+
+    // Draws one sign of the row's system alone, where DrawsSign says it can;
+    // number() is then -1 unless the row drew the sign for its value.
+    void setSign(const numerals::GuideSign &sign);
 
     // Text rows in the program's numeral families take their outlines from
     // those families as registered by name, where they are: the same
@@ -55,7 +65,7 @@ public:
 
 private:
     void buildControl();
-    void drawPicture();
+    void drawPicture(const pictures::ImageList &images);
 
     const rows::RowSpec &m_row;
     qreal m_scale;

@@ -110,9 +110,10 @@ void TestGuideWindow::contents_data()
                            << QStringList{"1 — знак I", "5 — знак V", "10 — знак X"};
     QTest::newRow("Maya, a picture") << "maya"
                                      << "20"
-                                     << "𝋠𝋡𝋠" << QString()
+                                     << "𝋠𝋡𝋠"
+                                     << "𝋡𝋠"
                                      << "𝋠𝋡𝋠 = 𝋠 0×360 + 𝋡 1×20 + 𝋠 0 = 20"
-                                     << QStringList{"0 — знак 𝋠𝋠𝋠", "1 — знак 𝋠𝋠𝋡"};
+                                     << QStringList{"0 — знак 𝋠", "1 — знак 𝋡"};
     QTest::newRow("Hebrew, right to left")
         << "hebrew"
         << "15"
@@ -184,19 +185,35 @@ void TestGuideWindow::contents()
     QCOMPARE(cells.mid(0, firstSigns.size()), firstSigns);
 }
 
-// Each sign of every table, as its row draws it alone, reads back as the
-// value beside it.
+// Each sign of every table reads back as the value beside it, but for the
+// rods' tens forms, which alone stand in no place and read as their digit;
+// the cells say the signs, and draw as the row draws the sign alone.
 void TestGuideWindow::signsReadBackAsTheirValues()
 {
     for (const rows::RowSpec &row : rows::Rows()) {
-        for (const int value : numerals::SignValues(row.id)) {
-            const QString reading = QString::fromStdString(
-                rows::ReadingOf(row, numerals::BoxText(numerals::DecimalText(value)), value).text);
-            const auto read = numerals::ReadNumeral(reading.toStdU16String(), row.id);
-            QVERIFY2(read && read->value == value,
-                     qPrintable(QStringLiteral("%1: %2 for %3").arg(QLatin1String(row.id), reading).arg(value)));
+        const std::vector<numerals::GuideSign> signs = numerals::SignsOfSystem(row.id, row.convert);
+        QCOMPARE(signs.size(), numerals::SignValues(row.id).size());
+        for (const numerals::GuideSign &sign : signs) {
+            const QString text = QString::fromStdString(sign.text);
+            const bool tensForm = row.id == std::string_view("rods") && sign.value >= 10;
+            const auto read = numerals::ReadNumeral(text.toStdU16String(), row.id);
+            QVERIFY2(read && read->value == (tensForm ? sign.value / 10 : sign.value),
+                     qPrintable(QStringLiteral("%1: %2 for %3").arg(QLatin1String(row.id), text).arg(sign.value)));
+            if (sign.drawnAlone)
+                QCOMPARE(
+                    QString::fromStdString(
+                        rows::ReadingOf(row, numerals::BoxText(numerals::DecimalText(sign.value)), sign.value).text),
+                    text);
         }
     }
+    StartedWindow started;
+    GuideWindow *guide = PressF1(started);
+    guide->open(rows::FindRowById("amharic"));
+    Settle();
+    QVERIFY(SignCells(guide).contains(QStringLiteral("100 — знак ፻")));
+    // A sign the row never draws alone is drawn from its font.
+    const auto drawings = Part<QWidget>(guide, "guideSigns")->findChildren<RowDrawing *>();
+    QVERIFY(std::ranges::any_of(drawings, [](const RowDrawing *drawing) { return drawing->number() == -1; }));
 }
 
 // The guide follows the box; when the box holds nothing the rows can draw,
@@ -245,8 +262,9 @@ void TestGuideWindow::searchShowsSystemsUnderTheirKind()
     }
     QCOMPARE(titles, QStringList{"Системы прошлого"});
 
+    // The window's caption finds the system, which the guide names by its own word.
     search->setText(QStringLiteral("чердак"));
-    QCOMPARE(ListedCaptions(guide), QStringList{"Чердак"});
+    QCOMPARE(ListedCaptions(guide), QStringList{"Аттические"});
     QCOMPARE(guide->currentRow()->id, std::string_view("attic"));
 
     search->setText(QStringLiteral("ксилофон"));

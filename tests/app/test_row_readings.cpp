@@ -172,6 +172,7 @@ void TestRowReadings::oneSignPerCodeShown()
     const QList<int> points = CodePointsPerSign(QString::fromUtf8(row.font.family));
     QVERIFY(!points.isEmpty());
     const bool bySign = id != u"roman" && id != u"morse" && id != u"postal";
+    const char16_t borrowed = rows::NoteOf(row).borrowed; // left out of the reading
 
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
         const std::u16string raw = Decimal(n).toStdU16String();
@@ -182,7 +183,7 @@ void TestRowReadings::oneSignPerCodeShown()
         for (std::size_t i = id == u"postal" ? 1 : 0; i < shown.size(); ++i) {
             if (id == u"postal")
                 ++expected; // bars and gaps alike
-            else if (shown[i] != u' ')
+            else if (shown[i] != u' ' && shown[i] != borrowed)
                 expected += bySign && !transcribed ? std::max(1, points.value(shown[i])) : 1;
         }
         const int read = !bySign || !transcribed ? CodePointsWithoutBlanks(text) : TranscriptionUnits(text);
@@ -503,11 +504,21 @@ void TestRowReadings::breakdowns_data()
     QTest::newRow("fifteen is nine and six") << "hebrew"
                                              << "115"
                                              << "קטו = ק 100 + טו 15";
-    QTest::newRow("number words") << "manchu"
-                                  << "14" << QStringLiteral("ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ = ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ 14");
+    QTest::newRow("number words, two in one sign") << "manchu"
+                                                   << "14" << QStringLiteral("ᠵᡠᠸᠠᠨ ᡩᡠᡳᠨ = ᠵᡠᠸᠠᠨ 10 + ᡩᡠᡳᠨ 4");
+    QTest::newRow("fifteen is one word") << "manchu"
+                                         << "115" << QStringLiteral("ᡝᠮᡠ ᡨᠠᠩᡤᡡ ᡨᠣᡶᠣᡥᠣᠨ = ᡝᠮᡠ ᡨᠠᠩᡤᡡ 100 + ᡨᠣᡶᠣᡥᠣᠨ 15");
+    QTest::newRow("borrowed zero left out") << "manchu"
+                                            << "0" << QStringLiteral("Для этого числа у системы нет знаков.");
     QTest::newRow("lowest place first") << "sanskrit"
                                         << "1984"
                                         << "घषधि = घ 4 + ष 80 + धि 1900";
+    QTest::newRow("thousands apart from hundreds") << "sanskrit"
+                                                   << "6300"
+                                                   << "गिवि = गि 300 + वि 6000";
+    QTest::newRow("twenty and the rest") << "sanskrit"
+                                         << "2627"
+                                         << "छनचिनि = छ 7 + न 20 + चि 600 + नि 2000";
     QTest::newRow("hieratic") << "hieratic"
                               << "30405"
                               << "3×10000 · 400 · 5 (иератические знаки) = 30000 + 400 + 5";

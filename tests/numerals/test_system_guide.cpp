@@ -177,8 +177,8 @@ void TestSystemGuide::folding()
 }
 
 // The guide's table and the notes cover the same systems, each with signs
-// in strictly rising order, and the digits of a system written in its own
-// base are its base's.
+// in rising order (a value twice where a system has two signs for it), and
+// the digits of a system written in its own base are its base's.
 void TestSystemGuide::everySystemHasNamesAndSigns()
 {
     for (const GuideEntry &entry : kSystems) {
@@ -187,7 +187,7 @@ void TestSystemGuide::everySystemHasNamesAndSigns()
         QVERIFY2(!numerals::EnglishName(entry.id).empty(), entry.id.data());
         const std::span<const int> values = numerals::SignValues(entry.id);
         QVERIFY2(!values.empty(), entry.id.data());
-        QVERIFY2(std::ranges::adjacent_find(values, std::greater_equal<>()) == values.end(), entry.id.data());
+        QVERIFY2(std::ranges::is_sorted(values), entry.id.data());
         if (note->breakdown == numerals::Breakdown::ValueDigits && note->base != 10)
             QCOMPARE(int(values.size()), note->base);
     }
@@ -200,13 +200,17 @@ void TestSystemGuide::signValues_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QList<int>>("values");
 
-    QTest::newRow("Roman letters") << "roman" << QList<int>{1, 5, 10, 50, 100, 500, 1000};
+    QTest::newRow("Roman letters and the signs above 4000")
+        << "roman" << QList<int>{1, 5, 10, 50, 100, 500, 1000, 5000, 10000, 50000};
     QTest::newRow("the Egyptian five") << "egyptian" << QList<int>{1, 10, 100, 1000, 10000};
     QTest::newRow("ten digits") << "thai" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     QTest::newRow("an invented base") << "quadnary" << QList<int>{0, 1, 2, 3};
     QTest::newRow("letters to 400") << "hebrew" << QList<int>{1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  20,
                                                               30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400};
-    QTest::newRow("digits and place signs") << "kanji" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, 10000};
+    QTest::newRow("zero, digits and place signs")
+        << "kanji" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, 10000};
+    QTest::newRow("two signs for one, two and three")
+        << "suzhou" << QList<int>{0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, 10000};
 }
 
 void TestSystemGuide::signValues()
