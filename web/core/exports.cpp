@@ -387,15 +387,20 @@ XANTIRA_EXPORT(xantira_guide_details) int GuideDetails(std::size_t bytes)
         .key("source")
         .value(numerals::SourceOf(note));
     json.key("signs").beginArray();
-    for (const int value : numerals::SignValues(row->id)) {
-        const std::string decimal = std::to_string(value);
-        const std::u16string raw(decimal.begin(), decimal.end());
-        json.beginObject().key("value").value(value);
-        json.key("reading").value(numerals::ReadRow(row->id, row->convert, raw, value).text);
+    // Each sign alone, as the desktop guide draws it: for its value where
+    // that is the sign alone, else from the font's codes or the sign's images;
+    // neither where the row cannot draw it, and the page writes its text.
+    for (const numerals::GuideSign &sign : numerals::SignsOfSystem(row->id, row->convert)) {
+        json.beginObject().key("value").value(sign.value);
+        json.key("reading").value(sign.text);
         json.key("codes");
-        CodesOf(json, row->convert ? row->convert(numerals::BoxText(raw)) : numerals::GlyphText());
+        if (sign.drawnAlone && row->convert)
+            CodesOf(json, row->convert(numerals::BoxText(numerals::DecimalText(sign.value))));
+        else
+            CodesOf(json, sign.codes);
         json.key("images");
-        ImagesOf(json, row->compose ? std::optional(row->compose(value)) : std::nullopt);
+        const rows::Composer compose = sign.drawnAlone ? row->compose : row->composeSign;
+        ImagesOf(json, compose ? std::optional(compose(sign.value)) : std::nullopt);
         json.endObject();
     }
     json.endArray().endObject();

@@ -127,7 +127,9 @@ function showDetails(core, id) {
     face.className = `sign ${row.kind === "picture" ? "picture" : ""}`;
     face.setAttribute("role", "img");
     face.setAttribute("aria-label", tr("SignTable", "%1 — знак %2", sign.value, sign.reading));
-    if (row.kind === "picture") {
+    if (!sign.codes?.length && !sign.images?.length) {
+      face.textContent = sign.reading; // a sign the row's font and pictures lack
+    } else if (row.kind === "picture") {
       drawImages(face, sign.images, [0, 0]);
       face.style.width = `${Math.max(40, ...sign.images.map(([, x]) => x + 40))}px`;
     } else {
