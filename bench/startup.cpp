@@ -73,9 +73,8 @@ Summary Summarise(std::vector<double> values)
 {
     std::ranges::sort(values);
     const auto n = double(values.size());
-    const auto at = [&](double rank) {
-        return values[std::size_t(std::clamp(std::lround(rank), 0L, long(values.size()) - 1))];
-    };
+    const auto at
+        = [&](double rank) { return values[std::size_t(std::clamp(std::lround(rank), 0L, long(values.size()) - 1))]; };
     // The ranks of the interval's ends: the binomial count of values below
     // the median, in its normal approximation.
     const double halfWidth = 1.96 * std::sqrt(n) / 2;
@@ -87,8 +86,7 @@ void PrintRatio(const char *what, const std::vector<double> &ratios)
 {
     const Summary s = Summarise(ratios);
     std::printf("  %-34s %5.3f  95%% of median %5.3f..%5.3f (±%.1f %%)  middle half %5.3f..%5.3f\n", what, s.median,
-                s.lowMedian, s.highMedian, 50 * (s.highMedian - s.lowMedian) / s.median, s.lowQuartile,
-                s.highQuartile);
+                s.lowMedian, s.highMedian, 50 * (s.highMedian - s.lowMedian) / s.median, s.lowQuartile, s.highQuartile);
 }
 
 void PrintTime(const char *what, const std::vector<double> &ms)
@@ -109,8 +107,8 @@ int main(int argc, char *argv[])
     const QString small = QStringLiteral("offscreen");
     const QString large = QStringLiteral("offscreen:configfile=" XANTIRA_LARGE_SCREEN_CONFIG);
     enum { ProgramSmall, FloorSmall, ProgramLarge, FloorLarge, kVariants };
-    const std::array<Variant, kVariants> variants{
-        Variant{program, small}, Variant{floor, small}, Variant{program, large}, Variant{floor, large}};
+    const std::array<Variant, kVariants> variants{Variant{program, small}, Variant{floor, small},
+                                                  Variant{program, large}, Variant{floor, large}};
 
     for (const Variant &variant : variants)
         RunOnce(variant); // warms the file cache
