@@ -112,7 +112,8 @@ web-test: web-modules build
 	  node --test --test-concurrency=1 tests/
 
 # The benchmarks measure the window at its full size, on a screen that holds
-# it: the offscreen platform's own screen is smaller.
+# it: the offscreen platform's own screen is smaller. The start-up bench runs
+# the window on both screens itself.
 BENCH_PLATFORM := offscreen:configfile=$(abspath tests/support/large_screen.json)
 bench: build
 	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BUILD_DIR)/bin/xantira-bench

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/accessibility/window_accessibility.h"
+#include "app/widgets/flat_frames.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/input_bar.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -84,6 +86,8 @@ void Tquelt::fitToScreen()
     m_sheetScroller = new QScrollArea(this);
     m_sheetScroller->setObjectName(QStringLiteral("sheetScroller"));
     m_sheetScroller->setFrameShape(QFrame::NoFrame);
+    DrawFlat(*m_sheetScroller->horizontalScrollBar());
+    DrawFlat(*m_sheetScroller->verticalScrollBar());
     FillWith(m_sheetScroller->viewport(), kRowColour);
     m_sheetScroller->setWidget(m_sheets);
     setMinimumSize(kSmallestClientSize);

@@ -3,11 +3,9 @@
 // quiet grey, and drawings no wider than what they ink.
 #pragma once
 
-#include "app/widgets/row_drawing.h"
-
 #include <QColor>
 
-#include <algorithm>
+class RowDrawing;
 
 namespace app::guide {
 
@@ -18,11 +16,6 @@ inline constexpr QColor kQuietColour(90, 90, 90);
 inline constexpr int kSignPadding = 8;
 
 // A drawing no wider than what it shows, with some room after it.
-inline void FitToInk(RowDrawing &drawing)
-{
-    drawing.setFixedSize(drawing.sizeHint());
-    const int inked = InkedReach(drawing.grab().toImage());
-    drawing.setFixedWidth(std::min(drawing.sizeHint().width(), inked + kSignPadding));
-}
+void FitToInk(RowDrawing &drawing);
 
 } // namespace app::guide

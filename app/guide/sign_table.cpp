@@ -4,6 +4,7 @@
 #include "app/guide/guide_look.h"
 #include "app/widgets/label_text.h"
 #include "app/widgets/qt_text.h"
+#include "app/widgets/row_drawing.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "numerals/system_guide.h"

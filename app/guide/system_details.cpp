@@ -3,6 +3,7 @@
 
 #include "app/guide/guide_look.h"
 #include "app/guide/sign_table.h"
+#include "app/widgets/flat_frames.h"
 #include "app/widgets/label_text.h"
 #include "app/widgets/qt_text.h"
 #include "app/widgets/row_drawing.h"
@@ -67,6 +68,7 @@ SystemDetails::SystemDetails(const ShownReadings &readings, const RowClipboard &
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawFlat(*verticalScrollBar());
     auto *details = new QWidget(this);
     auto *layout = new QVBoxLayout(details);
     layout->setContentsMargins(kDetailsMargin, 4, kDetailsMargin, kDetailsMargin);
@@ -89,6 +91,7 @@ SystemDetails::SystemDetails(const ShownReadings &readings, const RowClipboard &
     m_drawingArea = new QScrollArea(details);
     m_drawingArea->setObjectName(QStringLiteral("guideDrawingArea"));
     m_drawingArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawFlat(*m_drawingArea->horizontalScrollBar());
     m_drawingArea->setWidgetResizable(true);
     m_drawingArea->setFocusPolicy(Qt::NoFocus);
     FillWith(m_drawingArea->viewport(), kRowColour);

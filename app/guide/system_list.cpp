@@ -2,6 +2,7 @@
 #include "app/guide/system_list.h"
 
 #include "app/guide/guide_look.h"
+#include "app/widgets/flat_frames.h"
 #include "app/widgets/label_text.h"
 #include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -153,6 +155,7 @@ SystemList::SystemList(QWidget *parent)
     m_list->setFont(WindowFont(*this, kTextPixels));
     m_list->setItemDelegate(new SystemDelegate(m_list));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawFlat(*m_list->verticalScrollBar());
     m_list->setFixedWidth(330);
     m_list->installEventFilter(this);
     connect(m_list, &QListWidget::currentItemChanged, this, &SystemList::itemChosen);

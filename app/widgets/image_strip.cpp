@@ -22,6 +22,8 @@ QImage Decoded(const QString &path, qreal devicePixelRatio)
     if (const auto found = decoded.constFind(path); found != decoded.cend())
         return *found;
     QImageReader reader(path, "gif");
+    // Straight to the GIF plugin: guessing would load every image plugin first.
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         qCWarning(lcResources) << "cannot decode the embedded image" << path << reader.errorString();

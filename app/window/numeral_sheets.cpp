@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/numeral_sheets.h"
 
+#include "app/widgets/flat_frames.h"
 #include "app/widgets/glyph_panel.h"
 #include "app/widgets/paint_box.h"
 #include "app/widgets/window_fonts.h"
@@ -69,6 +70,7 @@ NumeralSheets::NumeralSheets(QWidget *parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("PG1"));
     m_tabs->setGeometry(rect());
+    DrawFlat(*m_tabs);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFont(WindowFont(*this, kTabPixels));
