@@ -83,12 +83,14 @@ void WholeFile::fail(const QString &reason)
 
 bool WholeFile::commit()
 {
-    if (!isOpen())
+    if (!m_file.isOpen())
         return false;
     writePending();
     if (!m_failed && ::fsync(m_file.handle()) != 0 && errno != EINVAL)
         fail(QString::fromLocal8Bit(std::strerror(errno)));
-    QIODevice::close();
+    // A writer may have closed this device already; the file stays open until here.
+    if (isOpen())
+        QIODevice::close();
     if (m_failed) {
         m_file.cancelWriting();
         m_file.commit(); // removes the temporary file

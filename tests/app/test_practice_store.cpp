@@ -7,14 +7,13 @@
 #include "app/practice/practice_store.h"
 
 #include "support/file_size_limit.h"
+#include "support/special_places.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using practice::Direction;
 
@@ -229,40 +228,34 @@ void TestPracticeStore::twoRunsKeepEachOthersAnswers()
     QCOMPARE(first.saved().at({"roman", Direction::Read}), (practice::PairRecord{5, 6, 5}));
 }
 
+Q_DECLARE_METATYPE(SpecialPlace)
+
 // Never read (a FIFO would hang, a device would never end) nor replaced.
 void TestPracticeStore::placesHoldingNoFileAreLeftAlone_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a FIFO") << QStringLiteral("fifo");
-    QTest::newRow("a link to a device") << QStringLiteral("device");
-    QTest::newRow("a directory") << QStringLiteral("directory");
+    QTest::addColumn<SpecialPlace>("kind");
+    QTest::newRow("a FIFO") << SpecialPlace::Fifo;
+    QTest::newRow("a link to a device") << SpecialPlace::DeviceLink;
+    QTest::newRow("a directory") << SpecialPlace::Directory;
 }
 
 void TestPracticeStore::placesHoldingNoFileAreLeftAlone()
 {
-    QFETCH(QString, kind);
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (kind == u"fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
-    else if (kind == u"device")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
-    else
-        QVERIFY(QDir().mkdir(m_path));
-    const auto type = [&] {
-        struct stat status { };
-        ::lstat(QFile::encodeName(m_path).constData(), &status);
-        return status.st_mode & S_IFMT;
-    };
-    const auto before = type();
+    QFETCH(SpecialPlace, kind);
+    const QDir folder = QFileInfo(m_path).dir();
+    QDir().mkpath(folder.path());
+    QVERIFY(MakeSpecialPlace(kind, m_path));
+    const auto type = PlaceType(m_path);
+    const auto listing = [&] { return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
+    const QStringList before = listing();
 
     PracticeStore store(m_path);
     QVERIFY(store.load().empty());
     QVERIFY2(store.message().contains(u"progress.json"), qPrintable(store.message()));
     QVERIFY(!store.save(Sample()));
     QVERIFY(!store.message().isEmpty());
-    QCOMPARE(type(), before);
-    QCOMPARE(QFileInfo(m_path).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-             QStringList{QStringLiteral("progress.json")});
+    QCOMPARE(PlaceType(m_path), type);
+    QCOMPARE(listing(), before);
 }
 
 void TestPracticeStore::theLargestCountsAreKept()
