@@ -51,3 +51,12 @@ QString ShownText(QStringView text)
         return Escaped(characters);
     return Escaped(characters.first(kShownCharacters)) + u'…';
 }
+
+QString Shortened(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    // Not between the halves of a surrogate pair.
+    const qsizetype cut = text.at(most - 1).isHighSurrogate() ? most - 1 : most;
+    return text.left(cut) + u'…';
+}
