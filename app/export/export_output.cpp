@@ -5,6 +5,7 @@
 #include "app/widgets/whole_file.h"
 #include "app/widgets/window_fonts.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -53,7 +54,12 @@ bool WritePng(const ExportDocument &document, QIODevice &file)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     PaintPicture(document, image, TextDrawing::Glyphs);
-    return image.save(&file, "PNG");
+    // Encoded in memory, smaller than the picture itself: the encoder then
+    // never meets a failed write, which it handles poorly, and the file's
+    // own write says what failed.
+    QByteArray png;
+    QBuffer encoded(&png);
+    return image.save(&encoded, "PNG") && file.write(png) == png.size();
 }
 
 } // namespace

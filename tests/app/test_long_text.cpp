@@ -18,8 +18,12 @@
 
 namespace {
 
-// Generous beside the tens of milliseconds these take, and under the sanitizers too.
-constexpr qint64 kLongestMs = 1000;
+// Generous beside the tens of milliseconds these take, where they took seconds.
+#ifdef XANTIRA_SANITIZED
+constexpr qint64 kLongestMs = 5000;
+#else
+constexpr qint64 kLongestMs = 500;
+#endif
 const QString kLongest = QString(32763, u'0') + QStringLiteral("1984");
 
 template<typename Action>
