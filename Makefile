@@ -154,7 +154,7 @@ package: package-deps app
 # The libFuzzer targets of tests/fuzz, built with clang apart from the program.
 # make fuzz runs each for FUZZ_SECONDS from its committed corpus; the inputs it
 # finds go to $(FUZZ_DIR)/corpus/<target>, one that fails to $(FUZZ_DIR)/<target>-crash-*.
-FUZZ_TARGETS := read_numeral rows
+FUZZ_TARGETS := read_numeral rows progress_file number_list command_line
 .PHONY: fuzz-deps format-deps fuzz-build fuzz-replay fuzz
 
 fuzz-build: fuzz-deps

@@ -6,6 +6,7 @@
 
 #include "practice/random_source.h"
 
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -18,6 +19,8 @@ enum class Direction {
 };
 
 inline constexpr int kBoxes = 5;
+// The counts of answers stop here rather than run over.
+inline constexpr int kMostAnswers = std::numeric_limits<int>::max();
 
 struct PairKey {
     std::string system; // the row id
@@ -42,6 +45,12 @@ using Progress = std::map<PairKey, PairRecord>;
 int BoxWeight(int box);
 
 void RecordAnswer(Progress &progress, const PairKey &pair, bool right);
+
+// What two sessions that started from the same progress (base) did, together:
+// the answers of each are added to the other's, a pair's box is the one of the
+// session that answered it (ours where both did), and a pair reset by one
+// session keeps only what the other answered since.
+Progress Merged(const Progress &base, const Progress &ours, const Progress &theirs);
 
 // The box of a pair, 1 when it has never been asked.
 int BoxOf(const Progress &progress, const PairKey &pair);

@@ -379,6 +379,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Ксантира других культур</source>
         <translation>Xantira of Other Cultures</translation>
     </message>
+    <message>
+        <source>«%1» — не обычный файл: выгрузка пишет только в файлы</source>
+        <translation>“%1” is not a regular file: exports are written to files only</translation>
+    </message>
 </context>
 <context>
     <name>ExportPrintDialog</name>
@@ -436,6 +440,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Язык сменится при следующем запуске программы</source>
         <translation>The language changes at the program&apos;s next start</translation>
+    </message>
+    <message>
+        <source>Выбор не сохранён: файл настроек %1 не записывается</source>
+        <translation>The choice is not saved: the settings file %1 cannot be written</translation>
     </message>
 </context>
 <context>
@@ -496,6 +504,18 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Успехи не сохранены в %1: %2</source>
         <translation>The progress was not saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>Успехи не читаются и не сохраняются: %1 — не обычный файл</source>
+        <translation>Progress is neither read nor saved: %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией программы</source>
+        <translation>the file is held by another copy of the program</translation>
+    </message>
+    <message>
+        <source>нельзя писать в эту папку</source>
+        <translation>this folder cannot be written to</translation>
     </message>
 </context>
 <context>
@@ -688,6 +708,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Ксантира других культур</source>
         <translation>Xantira of Other Cultures</translation>
+    </message>
+    <message>
+        <source>эта таблица в %1 заняла бы около %2 МБ, а выгрузка берёт не больше %3 МБ: возьмите меньше чисел или систем</source>
+        <translation>this table would take about %2 MB as %1, and an export takes at most %3 MB: choose fewer numbers or systems</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1999,13 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
         <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>

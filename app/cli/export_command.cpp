@@ -6,12 +6,15 @@
 #include "app/export/range_table.h"
 #include "app/language/language.h"
 #include "app/language/option_value.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
+#include "numerals/translate.h"
 #include "rows/row_readings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <memory>
 #include <string>
 #include <vector>
 using rows::FindRowById;
@@ -121,7 +124,7 @@ bool TakeFormat(int argc, char *argv[], int &i, ExportOptions &options)
 ExportOptions ParseExportOptions(int argc, char *argv[])
 {
     ExportOptions options;
-    QString language; // chosen before the export runs; taken here so that it is no stray argument
+    QString language; // chosen before the export runs; checked here as the other commands check it
     for (int i = 1; i < argc && options.error.isEmpty(); ++i) {
         const std::string_view arg = argv[i];
         if (TakeValue("--export", argc, argv, i, options.numbers, options.error)
@@ -132,7 +135,11 @@ ExportOptions ParseExportOptions(int argc, char *argv[])
     }
     if (!options.error.isEmpty())
         return options;
-    if (!options.format || options.file.isEmpty())
+    if (!language.isNull() && !LanguageNamed(language.toStdString()))
+        options.error = FromUtf8(
+            numerals::Filled(numerals::Translated("CommandLine", "неизвестный язык %1: --lang берёт ru или en"),
+                             {Shown(language.toStdString())}));
+    else if (!options.format || options.file.isEmpty())
         options.error = ExportCommand::oneFormat();
     else if (options.rows.isNull())
         options.error = ExportCommand::noRows();
@@ -160,19 +167,40 @@ std::vector<const RowSpec *> ChosenRows(const QString &list, QString &error)
     return rows;
 }
 
+// Qt looks for a Wayland display in the runtime directory even for the
+// offscreen platform, and warns where XDG_RUNTIME_DIR is not set; the export
+// needs no such directory.
+void QuietAboutRuntimeDirectory(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QtMessageHandler qtHandler = qInstallMessageHandler(nullptr);
+    if (!message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR"))
+        qtHandler(type, context, message);
+}
+
 // The table is drawn by widgets, which need an application object; no
 // window is shown, so it runs on the offscreen platform whatever the display.
-int WriteTable(TableRequest request, const QString &file, ExportFormat format)
+// It exists before the first message, so that each speaks the language chosen.
+std::unique_ptr<QApplication> OffscreenApplication()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = 1;
     static char name[] = "xantira";
     static char *qtArgv[] = {name, nullptr};
-    QApplication application(qtArgc, qtArgv);
+    const QtMessageHandler before = qInstallMessageHandler(QuietAboutRuntimeDirectory);
+    auto application = std::make_unique<QApplication>(qtArgc, qtArgv);
+    qInstallMessageHandler(before);
     // The language was chosen before the application object existed: its tr() learns it only now.
     app::UseLanguage(app::CurrentLanguage());
     UseWindowFontForApplication();
-    const ExportError error = ExportOutput::save(RangeTable(std::move(request)), file, format);
+    return application;
+}
+
+int WriteTable(TableRequest request, const QString &file, ExportFormat format)
+{
+    const RangeTable table(std::move(request));
+    if (const QString tooCostly = table.tooCostly(format); !tooCostly.isEmpty())
+        return Fail(tooCostly.toStdString());
+    const ExportError error = ExportOutput::save(table, file, format);
     return error ? Fail(error->toStdString(), kFailed) : 0;
 }
 
@@ -191,6 +219,7 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
 {
     if (!AsksForExport(argc, argv))
         return std::nullopt;
+    const std::unique_ptr<QApplication> application = OffscreenApplication();
     const ExportOptions options = ParseExportOptions(argc, argv);
     if (!options.error.isEmpty())
         return FailWithUsage(options.error.toStdString());
@@ -200,6 +229,8 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
         request.rows = ChosenRows(options.rows, error);
     if (!error.isEmpty())
         return Fail(error.toStdString());
+    if (const QString refusal = ExportOutput::Refusal(options.file); !refusal.isEmpty())
+        return Fail(refusal.toStdString());
     if (const QString tooLarge = RangeTable::TooLarge(request, *options.format); !tooLarge.isEmpty())
         return Fail(tooLarge.toStdString());
     return WriteTable(std::move(request), options.file, *options.format);

@@ -2,14 +2,13 @@
 #include "app/cli/output.h"
 
 #include "app/cli/usage.h"
+#include "app/widgets/shown_text.h"
 #include "numerals/translate.h"
 
-#include <QList>
 #include <QString>
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,9 +19,6 @@ namespace {
 
 using numerals::Filled;
 using numerals::Translated;
-
-// The most characters of an argument that a message repeats.
-constexpr qsizetype kShownCharacters = 40;
 
 void WriteError(std::string_view text)
 {
@@ -73,17 +69,7 @@ int FailWithUsage(std::string_view message)
 
 std::string Escaped(std::string_view argument)
 {
-    const QList<uint> characters = QString::fromUtf8(argument.data(), qsizetype(argument.size())).toUcs4();
-    QString shown;
-    for (const char32_t c : characters.first(std::min(characters.size(), kShownCharacters))) {
-        if (QChar::category(c) == QChar::Other_Control)
-            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
-        else
-            shown += QString::fromUcs4(&c, 1);
-    }
-    if (characters.size() > kShownCharacters)
-        shown += u'…';
-    return shown.toStdString();
+    return ShownText(QString::fromUtf8(argument.data(), qsizetype(argument.size()))).toStdString();
 }
 
 std::string Shown(std::string_view argument)

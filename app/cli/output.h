@@ -23,9 +23,7 @@ int Fail(std::string_view message, int status = kBadInput);
 // A wrong use of the options: the message, then the usage.
 int FailWithUsage(std::string_view message);
 
-// An argument as a message repeats it: control characters escaped, so that
-// they neither act on the terminal nor hide, and cut to a readable length;
-// Shown puts it in quotes.
+// An argument as a message repeats it (see ShownText); Shown puts it in quotes.
 std::string Escaped(std::string_view argument);
 std::string Shown(std::string_view argument);
 

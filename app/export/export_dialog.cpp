@@ -190,7 +190,10 @@ void ExportDialog::save()
         showProblem(tooLarge);
         return;
     }
-    if (const ExportError error = ExportOutput::save(RangeTable(std::move(*table)), file->name, file->format))
+    const RangeTable drawn(std::move(*table));
+    if (const QString tooCostly = drawn.tooCostly(file->format); !tooCostly.isEmpty())
+        showProblem(tooCostly);
+    else if (const ExportError error = ExportOutput::save(drawn, file->name, file->format))
         showProblem(*error);
     else
         showProblem(tr("Сохранено: %1").arg(file->name));

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/export_output.h"
 
+#include "app/widgets/shown_text.h"
+#include "app/widgets/whole_file.h"
 #include "app/widgets/window_fonts.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -52,7 +54,12 @@ bool WritePng(const ExportDocument &document, QIODevice &file)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     PaintPicture(document, image, TextDrawing::Glyphs);
-    return image.save(&file, "PNG");
+    // Encoded in memory, smaller than the picture itself: the encoder then
+    // never meets a failed write, which it handles poorly, and the file's
+    // own write says what failed.
+    QByteArray png;
+    QBuffer encoded(&png);
+    return image.save(&encoded, "PNG") && file.write(png) == png.size();
 }
 
 } // namespace
@@ -84,9 +91,10 @@ QString FormatName(ExportFormat format)
 
 ExportError ExportOutput::save(const ExportDocument &document, const QString &fileName, ExportFormat format)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("не удалось открыть «%1» для записи: %2").arg(fileName, file.errorString());
+    const QString shown = EscapedText(fileName);
+    WholeFile file(fileName);
+    if (!file.open())
+        return tr("не удалось открыть «%1» для записи: %2").arg(shown, file.errorString());
     bool drawn = false;
     switch (format) {
     case ExportFormat::Pdf:
@@ -99,13 +107,19 @@ ExportError ExportOutput::save(const ExportDocument &document, const QString &fi
         drawn = WritePng(document, file);
         break;
     }
-    if (!drawn) {
-        file.cancelWriting();
-        return tr("не удалось нарисовать «%1»").arg(fileName);
-    }
-    if (!file.commit())
-        return tr("не удалось записать «%1»: %2").arg(fileName, file.errorString());
+    // A write that failed also fails the drawing of a PNG: the write is the cause.
+    if (file.failed() || (drawn && !file.commit()))
+        return tr("не удалось записать «%1»: %2").arg(shown, file.errorString());
+    if (!drawn)
+        return tr("не удалось нарисовать «%1»").arg(shown);
     return std::nullopt;
+}
+
+QString ExportOutput::Refusal(const QString &fileName)
+{
+    if (!WholeFile::HoldsOther(fileName))
+        return {};
+    return tr("«%1» — не обычный файл: выгрузка пишет только в файлы").arg(EscapedText(fileName));
 }
 
 bool ExportOutput::printPages(const ExportDocument &document, QPagedPaintDevice &device)

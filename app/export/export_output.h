@@ -55,8 +55,12 @@ class ExportOutput
 
 public:
     // Writes the document to the file in the format; the file appears only
-    // when all of it has been written.
+    // when all of it has been written, and an old file stays as it was when
+    // the new one cannot be. A place that holds no regular file is not opened.
     static ExportError save(const ExportDocument &document, const QString &fileName, ExportFormat format);
+    // Why the place cannot take an export (it holds a directory, a FIFO, a
+    // device or a link to one); empty when it can.
+    static QString Refusal(const QString &fileName);
 
     // Draws the document onto a printer or another paged device whose page
     // layout has been chosen; false when it cannot be painted on.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/number_list.h"
 
+#include "app/widgets/shown_text.h"
 #include "numerals/input_rules.h"
 
 namespace {
@@ -16,14 +17,14 @@ std::optional<int> NumberList::ParseNumber(const QString &text, const QString &i
     const std::u16string raw = text.trimmed().toStdU16String();
     const numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(raw));
     if (raw.empty())
-        error = tr("в «%1» не хватает числа").arg(item);
+        error = tr("в «%1» не хватает числа").arg(ShownText(item));
     else if (verdict.action == numerals::InputAction::OutOfRange)
         error = tr("«%1»: число должно быть от %2 до %3")
-                    .arg(text.trimmed())
+                    .arg(ShownText(text.trimmed()))
                     .arg(numerals::kSmallestNumber)
                     .arg(numerals::kLargestNumber);
     else if (verdict.action != numerals::InputAction::Draw)
-        error = tr("«%1» не число").arg(text.trimmed());
+        error = tr("«%1» не число").arg(ShownText(text.trimmed()));
     else
         return verdict.value;
     return std::nullopt;
@@ -39,7 +40,7 @@ std::vector<int> NumberList::Parse(const QString &list, QString &error)
         if (!first || !last)
             return {};
         if (*first > *last) {
-            error = tr("в диапазоне «%1» начало больше конца").arg(item.trimmed());
+            error = tr("в диапазоне «%1» начало больше конца").arg(ShownText(item.trimmed()));
             return {};
         }
         if (numbers.size() + std::size_t(*last - *first) >= kMostListed) {

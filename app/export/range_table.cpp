@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <limits>
@@ -78,6 +79,42 @@ int CaptionHeight(const QString &caption, int width)
 {
     return QFontMetrics(CaptionFont()).boundingRect(QRect(0, 0, width, 1000), kCaptionFlags, caption).height();
 }
+
+// Counts what a writer writes, and keeps none of it.
+class CountingDevice : public QIODevice
+{
+public:
+    CountingDevice() { open(WriteOnly); }
+    qint64 counted() const { return m_counted; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        m_counted += size;
+        return size;
+    }
+
+private:
+    qint64 m_counted = 0;
+};
+
+// The SVG of one cell, without the document round it.
+qint64 SvgBytes(const TableCells &cells, int n, int width)
+{
+    CountingDevice counter;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&counter);
+    svg.setSize(QSize(width, kRowHeight));
+    QPainter painter(&svg);
+    const qint64 empty = counter.counted();
+    cells.paint(painter, n, QPoint(0, 0), width, TextDrawing::Outlines);
+    painter.end();
+    return counter.counted() - empty;
+}
+
+// Every row of the table, numbers and grid besides the cells, takes no more in an SVG.
+constexpr qint64 kSvgRowBytes = 4096;
 
 bool Consecutive(const std::vector<int> &numbers)
 {
@@ -157,6 +194,41 @@ QString RangeTable::TooLarge(const TableRequest &request, ExportFormat format)
         .arg(numbers * rows)
         .arg(FormatName(format))
         .arg(CellLimit(format));
+}
+
+qint64 RangeTable::cost(ExportFormat format) const
+{
+    const auto numbers = qint64(m_request.numbers.size());
+    if (format == ExportFormat::Png) {
+        const QSize size = pictureSize();
+        const qreal ratio = pictureRatio();
+        return qint64(size.width() * ratio) * qint64(size.height() * ratio) * 4;
+    }
+    if (format == ExportFormat::Pdf)
+        return 0;
+    const auto drawn = std::ranges::count_if(sections(), &Section::numeralsShown);
+    std::vector<int> distinct = m_request.numbers;
+    std::ranges::sort(distinct);
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    qint64 bytes = qint64(sections().size()) * numbers * kSvgRowBytes;
+    for (const Column &column : m_columns) {
+        // The widest cell has the most signs, and so the most outlines.
+        const auto widest = std::ranges::max(distinct, {}, [&](int n) { return column.cells.ink({n}); });
+        bytes += drawn * numbers * SvgBytes(column.cells, widest, column.width);
+    }
+    return bytes;
+}
+
+QString RangeTable::tooCostly(ExportFormat format) const
+{
+    const qint64 bytes = cost(format);
+    if (bytes <= kMostBytes)
+        return {};
+    return tr("эта таблица в %1 заняла бы около %2 МБ, а выгрузка берёт не больше %3 МБ: возьмите меньше чисел или "
+              "систем")
+        .arg(FormatName(format))
+        .arg(bytes >> 20)
+        .arg(kMostBytes >> 20);
 }
 
 QString RangeTable::title() const

@@ -44,6 +44,17 @@ public:
     // Why the table asked for is too large for the format; empty when it fits.
     static QString TooLarge(const TableRequest &request, ExportFormat format);
 
+    // The most bytes an export may take: of the SVG file, or of the PNG's
+    // picture in memory while it is drawn.
+    static constexpr qint64 kMostBytes = qint64(512) << 20;
+    // What writing the table in the format takes at most, in bytes: an SVG
+    // counted from the costliest cell of each system (outlines of intricate
+    // signs take megabytes), a PNG's picture in memory. A PDF holds each font
+    // once and is bounded by its cells.
+    qint64 cost(ExportFormat format) const;
+    // Why the table costs too much for the format; empty when it fits.
+    QString tooCostly(ExportFormat format) const;
+
     QPageLayout preferredPageLayout() const override;
     void paintPages(QPagedPaintDevice &device, QPainter &painter) const override;
     QSize pictureSize() const override;

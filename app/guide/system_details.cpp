@@ -7,6 +7,7 @@
 #include "app/widgets/label_text.h"
 #include "app/widgets/qt_text.h"
 #include "app/widgets/row_drawing.h"
+#include "app/widgets/shown_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/row_clipboard.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr qreal kStudyScale = 1.5;
 constexpr int kDrawingMargin = 6;
 constexpr int kDetailsMargin = 12;
+// The most characters a text of the details shows: a box of leading zeros
+// makes readings tens of thousands of signs long. The copy buttons copy all.
+constexpr qsizetype kLongestShown = 500;
 
 // Pixel heights of the details' texts besides the guide's own.
 constexpr int kTitlePixels = 22;
@@ -234,7 +238,7 @@ void SystemDetails::showNumber(std::optional<int> boxNumber)
 
     m_drawing->setNumber(n);
     FitToInk(*m_drawing);
-    const QString reading = m_readings.reading(row);
+    const QString reading = Shortened(m_readings.reading(row), kLongestShown);
     SetLeftToRight(*m_reading, reading);
     m_drawing->setAccessibleName(tr("Строка «%1» для числа %2").arg(CaptionOf(row)).arg(n));
     m_drawing->setAccessibleDescription(reading);
@@ -244,7 +248,7 @@ void SystemDetails::showNumber(std::optional<int> boxNumber)
     m_copyStandard->setEnabled(!standard.isEmpty());
     m_standard->setVisible(!standard.isEmpty());
     if (!standard.isEmpty()) {
-        SetLeftToRight(*m_standard, standard);
+        SetLeftToRight(*m_standard, Shortened(standard, kLongestShown));
         SetLeftToRight(*m_standardWhy, QString::fromStdString(numerals::WhyOf(form)));
     } else {
         m_standard->clear();
@@ -253,7 +257,7 @@ void SystemDetails::showNumber(std::optional<int> boxNumber)
                                    : tr("Для этого числа она совпадает с записью строки."));
     }
 
-    SetLeftToRight(*m_breakdown, m_readings.breakdown(row));
+    SetLeftToRight(*m_breakdown, Shortened(m_readings.breakdown(row), kLongestShown));
 }
 
 // The signs take as many to a line as the details have room for.

@@ -179,7 +179,7 @@ SystemList::SystemList(QWidget *parent)
 // Every row under the title of its kind, by caption within a kind.
 void SystemList::fill()
 {
-    QCollator collator(QLocale(QLocale::Russian));
+    const QCollator collator{QLocale(QLocale::Russian)};
     std::vector<const RowSpec *> rows;
     for (const RowSpec &row : rows::Rows())
         rows.push_back(&row);

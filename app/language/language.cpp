@@ -5,9 +5,11 @@
 #include "numerals/translate.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <memory>
@@ -30,12 +32,50 @@ Translators &InUse()
     return translators;
 }
 
-QSettings Settings()
+const QString kLanguageKey = QStringLiteral("language");
+// Far more than the settings take; the rest of a larger file is not read.
+constexpr qint64 kLargestSettings = 64 * 1024;
+
+// The settings as plain "key=value" lines of text. Qt's own format turns a
+// value written as @Variant(...) into the object it names, a picture too,
+// which cannot exist before the application object and ends the program; a
+// value here is only ever text, and one that names no choice is ignored.
+bool ReadPlain(QIODevice &device, QSettings::SettingsMap &map)
 {
-    return QSettings(QStringLiteral("xantira"), QStringLiteral("xantira"));
+    for (const QByteArray &line : device.read(kLargestSettings).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && !line.startsWith('['))
+            map.insert(QString::fromUtf8(line.left(equals).trimmed()),
+                       QString::fromUtf8(line.mid(equals + 1).trimmed()));
+    }
+    return true;
 }
 
-const QString kLanguageKey = QStringLiteral("language");
+bool WritePlain(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QByteArray text = "[General]\n";
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.value().typeId() == QMetaType::QString)
+            text += it.key().toUtf8() + '=' + it.value().toString().toUtf8() + '\n';
+    }
+    return device.write(text) == text.size();
+}
+
+QString SettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/xantira/xantira.conf");
+}
+
+// The settings, where the place holds a file or nothing: a FIFO would never end.
+std::optional<QSettings> Settings()
+{
+    static const QSettings::Format plain = QSettings::registerFormat(QStringLiteral("conf"), ReadPlain, WritePlain);
+    const QFileInfo file(SettingsPath());
+    if (file.exists() && !file.isFile())
+        return std::nullopt;
+    return std::optional<QSettings>(std::in_place, SettingsPath(), plain);
+}
 
 QString CodeOf(Language language)
 {
@@ -103,12 +143,23 @@ std::optional<Language> LanguageOption(int argc, char *argv[])
 
 std::optional<Language> StoredLanguage()
 {
-    return LanguageNamed(Settings().value(kLanguageKey).toString().toStdString());
+    const std::optional<QSettings> settings = Settings();
+    return settings ? LanguageNamed(settings->value(kLanguageKey).toString().toStdString()) : std::nullopt;
 }
 
-void StoreLanguage(Language language)
+bool StoreLanguage(Language language)
 {
-    Settings().setValue(kLanguageKey, CodeOf(language));
+    std::optional<QSettings> settings = Settings();
+    if (!settings)
+        return false;
+    settings->setValue(kLanguageKey, CodeOf(language));
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+QString StoredChoicesPath()
+{
+    return SettingsPath();
 }
 
 Language ChooseLanguage(std::optional<Language> option)

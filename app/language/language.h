@@ -4,6 +4,8 @@
 // decides; the program's translation and Qt's own follow it.
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <string_view>
 
@@ -18,9 +20,13 @@ std::optional<Language> LanguageNamed(std::string_view name);
 // value is the command line's to report.
 std::optional<Language> LanguageOption(int argc, char *argv[]);
 
-// The choice kept from the guide's window, if one was made.
+// The choice kept from the guide's window, if one was made; a stored value
+// that names no language is no choice.
 std::optional<Language> StoredLanguage();
-void StoreLanguage(Language language);
+// False when the choice cannot be kept: the settings file cannot be written.
+bool StoreLanguage(Language language);
+// Where the choices are kept, as a message names it.
+QString StoredChoicesPath();
 
 // The language of this run: the option, else the stored choice, else the desktop's.
 Language ChooseLanguage(std::optional<Language> option);

@@ -4,6 +4,7 @@
 #include "app/language/language.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -33,7 +34,10 @@ LanguageChoice::LanguageChoice(QWidget *parent)
 void LanguageChoice::choose(int index)
 {
     const auto language = app::Language(m_languages->itemData(index).toInt());
-    app::StoreLanguage(language);
-    m_note->setText(language == app::CurrentLanguage() ? QString()
-                                                       : tr("Язык сменится при следующем запуске программы"));
+    if (!app::StoreLanguage(language))
+        m_note->setText(tr("Выбор не сохранён: файл настроек %1 не записывается")
+                            .arg(QDir::toNativeSeparators(app::StoredChoicesPath())));
+    else
+        m_note->setText(language == app::CurrentLanguage() ? QString()
+                                                           : tr("Язык сменится при следующем запуске программы"));
 }

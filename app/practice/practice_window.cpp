@@ -26,8 +26,9 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     m_storeMessage = new QLabel(this);
     m_storeMessage->setWordWrap(true);
     m_storeMessage->setObjectName(QStringLiteral("practiceStoreMessage"));
-    m_storeMessage->setText(m_store.message());
-    m_storeMessage->setVisible(!m_store.message().isEmpty());
+    m_openingMessage = m_store.message();
+    m_storeMessage->setText(m_openingMessage);
+    m_storeMessage->setVisible(!m_openingMessage.isEmpty());
 
     m_pages = new QTabWidget(this);
     m_questionPage = new QuestionPage(this);
@@ -139,11 +140,14 @@ void PracticeWindow::resetProgress()
     m_progressPage->showProgress(m_progress);
 }
 
-// Said beside the choice when the file cannot be written; the answers stay in the window.
+// Said above the choice while the file cannot be written; the answers stay in
+// the window, and the next save that succeeds writes them too.
 void PracticeWindow::saveProgress()
 {
-    if (m_store.save(m_progress))
-        return;
-    m_storeMessage->setText(m_store.message());
-    m_storeMessage->show();
+    const bool saved = m_store.save(m_progress);
+    if (saved)
+        m_progress = m_store.saved(); // with the answers of other windows
+    const QString message = saved && m_store.message().isEmpty() ? m_openingMessage : m_store.message();
+    m_storeMessage->setText(message);
+    m_storeMessage->setVisible(!message.isEmpty());
 }

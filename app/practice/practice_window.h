@@ -63,6 +63,7 @@ private:
     std::optional<practice::Question> m_question;
     std::optional<practice::Judgement> m_judgement;
 
+    QString m_openingMessage; // what the store found when the window opened
     QLabel *m_storeMessage = nullptr;
     QTabWidget *m_pages = nullptr;
     QuestionPage *m_questionPage = nullptr;

@@ -4,6 +4,7 @@
 #include "app/practice/sign_face.h"
 #include "app/widgets/qt_text.h"
 #include "app/widgets/row_drawing.h"
+#include "app/widgets/shown_text.h"
 #include "app/widgets/window_layout.h"
 #include "numerals/explanations.h"
 #include "numerals/readings.h"
@@ -36,6 +37,9 @@ QFont Enlarged(QFont font, qreal factor, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+// More than any numeral of the practice; a longer answer is shown cut.
+constexpr qsizetype kLongestAnswerShown = 200;
 
 } // namespace
 
@@ -76,6 +80,10 @@ QuestionPage::QuestionPage(QWidget *parent)
     m_details = new QLabel(this);
     m_details->setObjectName(QStringLiteral("practiceDetails"));
     m_details->setWordWrap(true);
+    // An answer with no place to wrap must not widen the window: it is cut at the edge.
+    QSizePolicy wrapped = m_details->sizePolicy();
+    wrapped.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_details->setSizePolicy(wrapped);
     m_details->setFont(Enlarged(font(), 1.2));
     m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_hint = new QLabel(this);
@@ -146,7 +154,7 @@ void QuestionPage::showJudgement(const practice::Question &question, const pract
     m_verdict->setPalette(colours);
 
     QStringList lines;
-    const QString yours = answer.trimmed().isEmpty() ? tr("(пусто)") : answer.trimmed();
+    const QString yours = answer.trimmed().isEmpty() ? tr("(пусто)") : Shortened(answer.trimmed(), kLongestAnswerShown);
     lines.append(tr("Ваш ответ: %1").arg(yours));
     lines.append(tr("Верный ответ: %1").arg(FromUtf8(judgement.expected)));
     if (!judgement.usualForm.empty())

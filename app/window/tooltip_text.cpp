@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/tooltip_text.h"
 
+#include "app/widgets/shown_text.h"
+
 #include <QFont>
 #include <QTextDocument>
 #include <QtMath>
@@ -9,13 +11,17 @@
 
 namespace {
 
+// The most characters of a line shown, some eight lines of the tooltip: a
+// box of leading zeros makes the sign-by-sign line tens of thousands long.
+constexpr qsizetype kLongestLine = 520;
+
 // Left to right whatever letter a line opens with; blanks are not collapsed.
 QString Paragraphs(const QString &explanation)
 {
     QString html;
     for (QStringView line : QStringView(explanation).split(u'\n')) {
         html += u"<p dir=\"ltr\" style=\"white-space:pre-wrap; margin-top:0; margin-bottom:4px\">";
-        html += line.toString().toHtmlEscaped();
+        html += Shortened(line.toString(), kLongestLine).toHtmlEscaped();
         html += u"</p>";
     }
     return html;

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `xantira --export`, run as the real program on a machine without a
 // display: the file it writes, and the arguments and files it refuses, with
-// their exit status and without a file left behind.
+// their exit status and without a file left behind; a full disk and places
+// that hold no regular file leave what was there as it was.
+#include "support/file_size_limit.h"
+#include "support/special_places.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,10 +27,15 @@ struct Run {
     QString err;
 };
 
-// No display at all, and a platform Qt cannot load, as on a server.
-Run RunProgram(const QStringList &arguments)
+constexpr rlim_t kAnySize = RLIM_INFINITY;
+
+// No display at all, and a platform Qt cannot load, as on a server; no file
+// the program writes grows beyond `room` bytes, as on a disk that fills.
+Run RunProgram(const QStringList &arguments, rlim_t room = kAnySize)
 {
     QProcess process;
+    if (room != kAnySize)
+        process.setChildProcessModifier([room] { FileSizeLimit::InChild(room); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -56,6 +66,10 @@ private slots:
     void refusesAFileItCannotWrite_data();
     void refusesAFileItCannotWrite();
     void takesTheRowIdsOfPrintJson();
+    void aFullDiskKeepsTheOldFile_data();
+    void aFullDiskKeepsTheOldFile();
+    void refusesAPlaceHoldingNoFile_data();
+    void refusesAPlaceHoldingNoFile();
 
 private:
     QTemporaryDir m_dir;
@@ -116,6 +130,18 @@ void TestExportCommand::refuses_data()
         << QStringList{"--export", "0..99", "--rows", "all", "--png"} << 2 << u"не больше 1000"_s;
     QTest::newRow("too large for a pdf") << QStringList{"--export", "0..79999", "--rows", "roman", "--pdf"} << 2
                                          << u"не больше 50000"_s;
+    // Outlines of hieroglyphs take megabytes a cell: a thousand would be gigabytes.
+    QTest::newRow("too costly as outlines")
+        << QStringList{"--export", "79000..79999", "--rows", "egyptian", "--svg"} << 2 << u"не больше 512 МБ"_s;
+    QTest::newRow("unknown language") << QStringList{"--export", "1..3", "--rows", "roman", "--lang", "xx", "--pdf"}
+                                      << 2 << u"неизвестный язык «xx»"_s;
+    QTest::newRow("English from the first message")
+        << QStringList{"--lang=en", "--export", "9..3", "--rows", "roman", "--pdf"} << 2
+        << u"the start is greater than the end"_s;
+    QTest::newRow("controls escaped and cut")
+        << QStringList{"--export", u"1\u202e\x1b[2J2345678901234567890123456789012345678901234567890"_s, "--rows",
+                       "roman", "--pdf"}
+        << 2 << u"«1\\u202e\\x1b[2J2345678901234567890123456789012345…» не число"_s;
 }
 
 // The file that was there before stays as it was.
@@ -174,6 +200,70 @@ void TestExportCommand::takesTheRowIdsOfPrintJson()
     const Run run = RunProgram({"--export", "0..3", "--rows", ids.join(u','), "--png", file});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(!QImage(file).isNull());
+}
+
+Q_DECLARE_METATYPE(SpecialPlace)
+
+// The disk fills in the first, the middle or the last bytes of the file: the
+// program says so with the system's reason and exits 1, the file that was
+// there stays as it was, and nothing else is left.
+void TestExportCommand::aFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("share"); // of the file that fits
+    for (const char *format : {"pdf", "svg", "png"}) {
+        QTest::addRow("%s, no room", format) << QString::fromLatin1(format) << 0.0;
+        QTest::addRow("%s, room for half", format) << QString::fromLatin1(format) << 0.5;
+        QTest::addRow("%s, one byte short", format) << QString::fromLatin1(format) << 1.0;
+    }
+}
+
+void TestExportCommand::aFullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, format);
+    QFETCH(double, share);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"table."_s + format);
+    const QStringList arguments{"--export", "1..40", "--rows", "roman,maya,egyptian", "--" + format, file};
+    QVERIFY(RunProgram(arguments).exitCode == 0);
+    const qint64 size = QFileInfo(file).size();
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    before.write("before");
+    before.close();
+
+    const Run run = RunProgram(arguments, share == 1.0 ? rlim_t(size - 1) : rlim_t(double(size) * share));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(u"не удалось записать"_s) && run.err.contains(u"File too large"_s), qPrintable(run.err));
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("before"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"table."_s + format});
+}
+
+// A FIFO, a device or a directory is refused before anything is drawn, and stays what it was.
+void TestExportCommand::refusesAPlaceHoldingNoFile_data()
+{
+    QTest::addColumn<SpecialPlace>("kind");
+    QTest::newRow("a FIFO") << SpecialPlace::Fifo;
+    QTest::newRow("a link to a device") << SpecialPlace::DeviceLink;
+    QTest::newRow("a directory") << SpecialPlace::Directory;
+}
+
+void TestExportCommand::refusesAPlaceHoldingNoFile()
+{
+    QFETCH(SpecialPlace, kind);
+    QTemporaryDir dir;
+    const QString place = dir.filePath(u"table.svg"_s);
+    QVERIFY(MakeSpecialPlace(kind, place));
+    const auto type = PlaceType(place);
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    const Run run = RunProgram({"--export", "1..5", "--rows", "roman", "--svg", place});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(place) && run.err.contains(u"не обычный файл"_s), qPrintable(run.err));
+    QCOMPARE(PlaceType(place), type);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
 }
 
 QTEST_GUILESS_MAIN(TestExportCommand)

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress file: kept and read back, a file that is not our progress set
-// aside without losing what comes after, and a file replaced whole or not at
-// all. Every file lives in a temporary directory, never the user's.
+// aside without losing what comes after, a file replaced whole or not at all
+// (a full disk too), two runs on one file keeping each other's answers, and a
+// place that holds no regular file left alone. Every file lives in a
+// temporary directory, never the user's.
 #include "app/practice/practice_store.h"
+
+#include "support/file_size_limit.h"
+#include "support/special_places.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +22,15 @@ namespace {
 practice::Progress Sample()
 {
     return {{{"roman", Direction::Read}, {3, 5, 1}}, {{"hebrew", Direction::Write}, {1, 0, 2}}};
+}
+
+// Many answers, so that the file is some kilobytes long.
+practice::Progress Large()
+{
+    practice::Progress progress;
+    for (int i = 0; i < 100; ++i)
+        progress[{"system-" + std::to_string(i), Direction::Write}] = {2, i, 1};
+    return progress;
 }
 
 void Write(const QString &path, const QByteArray &bytes)
@@ -46,6 +60,12 @@ private slots:
     void setAside();
     void replacedWholeOrNotAtAll();
     void unwritablePlaceIsReported();
+    void aFullDiskKeepsTheOldFile_data();
+    void aFullDiskKeepsTheOldFile();
+    void twoRunsKeepEachOthersAnswers();
+    void placesHoldingNoFileAreLeftAlone_data();
+    void placesHoldingNoFileAreLeftAlone();
+    void theLargestCountsAreKept();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -87,6 +107,13 @@ void TestPracticeStore::setAside_data()
     QTest::newRow("an unknown direction") << QByteArray(good).replace("\"read\"", "\"sideways\"");
     QTest::newRow("pairs not a list") << QByteArray(
         R"({"format": "xantira-practice-progress", "version": 1, "pairs": 3})");
+    QTest::newRow("a count beyond the largest") << QByteArray(good).replace("\"right\": 5", "\"right\": 2147483648");
+    QTest::newRow("a count not whole") << QByteArray(good).replace("\"right\": 5", "\"right\": 5.5");
+    QTest::newRow("a count as text") << QByteArray(good).replace("\"right\": 5", "\"right\": \"5\"");
+    QTest::newRow("a pair twice")
+        << QByteArray(good).replace("\"hebrew\"", "\"roman\"").replace("\"write\"", "\"read\"");
+    QTest::newRow("no system") << QByteArray(good).replace("\"hebrew\"", "\"\"");
+    QTest::newRow("larger than any progress") << good + QByteArray(1024 * 1024, ' ');
 }
 
 void TestPracticeStore::setAside()
@@ -142,6 +169,106 @@ void TestPracticeStore::unwritablePlaceIsReported()
     PracticeStore store(file + QStringLiteral("/progress.json"));
     QVERIFY(!store.save(Sample()));
     QVERIFY(!store.message().isEmpty());
+}
+
+// The disk fills at the first, the middle or the last bytes of the new file:
+// the old file stays as it was, no temporary file is left, and the store says so.
+void TestPracticeStore::aFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    const qint64 size = PracticeStore::ToJson(Large()).size();
+    QTest::newRow("no room") << qint64(0);
+    QTest::newRow("room for half") << size / 2;
+    QTest::newRow("one byte short") << size - 1;
+}
+
+void TestPracticeStore::aFullDiskKeepsTheOldFile()
+{
+    QFETCH(qint64, room);
+    PracticeStore store(m_path);
+    QVERIFY(store.save(Sample()));
+    const QByteArray old = Read(m_path);
+    {
+        const FileSizeLimit full(room);
+        QVERIFY(!store.save(Large()));
+    }
+    QCOMPARE(Read(m_path), old);
+    QCOMPARE(QFileInfo(m_path).dir().entryList(QDir::Files), QStringList{QStringLiteral("progress.json")});
+    QVERIFY2(store.message().contains(u"progress.json"), qPrintable(store.message()));
+
+    // Once there is room again the answers are written.
+    QVERIFY(store.save(Large()));
+    QVERIFY(store.message().isEmpty());
+    QCOMPARE(PracticeStore(m_path).load(), Large());
+}
+
+void TestPracticeStore::twoRunsKeepEachOthersAnswers()
+{
+    PracticeStore first(m_path);
+    PracticeStore second(m_path);
+    practice::Progress mine = first.load();
+    practice::Progress theirs = second.load();
+    for (int i = 0; i < 5; ++i) {
+        practice::RecordAnswer(mine, {"roman", Direction::Read}, true);
+        QVERIFY(first.save(mine));
+        mine = first.saved();
+        practice::RecordAnswer(theirs, {"roman", Direction::Read}, false);
+        practice::RecordAnswer(theirs, {"maya", Direction::Write}, true);
+        QVERIFY(second.save(theirs));
+        theirs = second.saved();
+    }
+    const practice::Progress expected{{{"roman", Direction::Read}, {1, 5, 5}}, {{"maya", Direction::Write}, {5, 5, 0}}};
+    QCOMPARE(PracticeStore(m_path).load(), expected);
+    QCOMPARE(theirs, expected);
+    // The first learns the second's answers at its next save; the box is
+    // that of the latest answer, its own.
+    practice::RecordAnswer(mine, {"roman", Direction::Read}, true);
+    QVERIFY(first.save(mine));
+    QCOMPARE(first.saved().at({"maya", Direction::Write}), (practice::PairRecord{5, 5, 0}));
+    QCOMPARE(first.saved().at({"roman", Direction::Read}), (practice::PairRecord{5, 6, 5}));
+}
+
+Q_DECLARE_METATYPE(SpecialPlace)
+
+// Never read (a FIFO would hang, a device would never end) nor replaced.
+void TestPracticeStore::placesHoldingNoFileAreLeftAlone_data()
+{
+    QTest::addColumn<SpecialPlace>("kind");
+    QTest::newRow("a FIFO") << SpecialPlace::Fifo;
+    QTest::newRow("a link to a device") << SpecialPlace::DeviceLink;
+    QTest::newRow("a directory") << SpecialPlace::Directory;
+}
+
+void TestPracticeStore::placesHoldingNoFileAreLeftAlone()
+{
+    QFETCH(SpecialPlace, kind);
+    const QDir folder = QFileInfo(m_path).dir();
+    QDir().mkpath(folder.path());
+    QVERIFY(MakeSpecialPlace(kind, m_path));
+    const auto type = PlaceType(m_path);
+    const auto listing = [&] { return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
+    const QStringList before = listing();
+
+    PracticeStore store(m_path);
+    QVERIFY(store.load().empty());
+    QVERIFY2(store.message().contains(u"progress.json"), qPrintable(store.message()));
+    QVERIFY(!store.save(Sample()));
+    QVERIFY(!store.message().isEmpty());
+    QCOMPARE(PlaceType(m_path), type);
+    QCOMPARE(listing(), before);
+}
+
+void TestPracticeStore::theLargestCountsAreKept()
+{
+    const practice::PairKey pair{"roman", Direction::Read};
+    practice::Progress progress{{pair, {5, practice::kMostAnswers, 0}}};
+    PracticeStore store(m_path);
+    QVERIFY(store.save(progress));
+    progress = PracticeStore(m_path).load();
+    practice::RecordAnswer(progress, pair, true);
+    QVERIFY(store.save(progress));
+    QCOMPARE(PracticeStore(m_path).load(), progress);
+    QCOMPARE(progress.at(pair).right, practice::kMostAnswers);
 }
 
 QTEST_GUILESS_MAIN(TestPracticeStore)

@@ -199,6 +199,7 @@ private slots:
     void commandLineFollowsTheLanguage_data();
     void commandLineFollowsTheLanguage();
     void guideChoiceIsKept();
+    void aChoiceThatCannotBeKeptSaysSo();
     void guideSpeaksEnglish_data();
     void guideSpeaksEnglish();
     void guideFindsEitherName_data();
@@ -403,6 +404,11 @@ void TestTranslation::commandLineFollowsTheLanguage_data()
     QTest::newRow("stored English wins over C") << u"C"_s << u"en"_s << print << 0 << u"Ancient Greek\t"_s << QString();
     QTest::newRow("--lang wins over the stored choice")
         << u"C"_s << u"en"_s << (print + QStringList{u"--lang"_s, u"ru"_s}) << 0 << u"Древнегреческий\t"_s << QString();
+    // Qt's own format would make a picture of it, which ends a program without an application object.
+    QTest::newRow("a stored picture is no choice")
+        << u"C"_s << u"@Variant(\\0\\0\\x10\\x1\\0\\0\\0\\0\\0)"_s << print << 0 << u"Древнегреческий\t"_s << QString();
+    QTest::newRow("stored bytes are no choice")
+        << u"C"_s << u"@ByteArray(en)"_s << print << 0 << u"Древнегреческий\t"_s << QString();
     QTest::newRow("English message") << u"en_US.UTF-8"_s << QString() << QStringList{u"--print"_s, u"80000"_s} << 2
                                      << QString() << u"xantira: “80000”: the number must be from 0 to 79999\n"_s;
     QTest::newRow("English read-back") << u"en_US.UTF-8"_s << QString() << QStringList{u"--read"_s, u"MCMLXXXIV"_s} << 0
@@ -454,6 +460,21 @@ void TestTranslation::guideChoiceIsKept()
     emit languages->activated(languages->currentIndex());
     QCOMPARE(app::StoredLanguage(), Language::Russian);
     QVERIFY(choice.findChild<QLabel *>(u"languageNote"_s)->text().isEmpty());
+}
+
+void TestTranslation::aChoiceThatCannotBeKeptSaysSo()
+{
+    const QString path = app::StoredChoicesPath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    LanguageChoice choice;
+    auto *languages = choice.findChild<QComboBox *>(u"languages"_s);
+    languages->setCurrentIndex(languages->findText(u"English"_s));
+    emit languages->activated(languages->currentIndex());
+    const QString note = choice.findChild<QLabel *>(u"languageNote"_s)->text();
+    QVERIFY(QDir().rmdir(path));
+    QVERIFY2(note.contains(u"не сохранён"_s) && note.contains(u"xantira.conf"_s), qPrintable(note));
+    QCOMPARE(app::StoredLanguage(), std::nullopt);
 }
 
 // The guide on a system of each kind, at a number whose usual form differs

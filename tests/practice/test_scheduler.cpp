@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The boxes a sequence of answers leads to, how often the boxes are asked,
-// and a seeded session that comes out the same on every platform.
+// The boxes a sequence of answers leads to, what two sessions on one progress
+// keep together, how often the boxes are asked, and a seeded session that
+// comes out the same on every platform.
 #include "practice/questions.h"
 #include "rows/practice_system.h"
 #include "rows/row_table.h"
@@ -17,6 +18,7 @@ using practice::Progress;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(practice::Progress)
 
 namespace {
 
@@ -34,6 +36,9 @@ class TestScheduler : public QObject
 private slots:
     void boxes_data();
     void boxes();
+    void countsStopAtTheLargest();
+    void merged_data();
+    void merged();
     void frequencies_data();
     void frequencies();
     void randomSourceIsTheSameEverywhere();
@@ -74,6 +79,55 @@ void TestScheduler::boxes()
     QCOMPARE(progress[pair].wrong, wrong);
     // The other direction of the system is apart.
     QCOMPARE(practice::BoxOf(progress, {"roman", Direction::Write}), 1);
+}
+
+void TestScheduler::countsStopAtTheLargest()
+{
+    const PairKey pair{"roman", Direction::Read};
+    Progress progress{{pair, {5, practice::kMostAnswers, practice::kMostAnswers}}};
+    practice::RecordAnswer(progress, pair, true);
+    practice::RecordAnswer(progress, pair, false);
+    QCOMPARE(progress[pair], (practice::PairRecord{1, practice::kMostAnswers, practice::kMostAnswers}));
+}
+
+void TestScheduler::merged_data()
+{
+    QTest::addColumn<Progress>("base");
+    QTest::addColumn<Progress>("ours");
+    QTest::addColumn<Progress>("theirs");
+    QTest::addColumn<Progress>("expected");
+    const PairKey roman{"roman", Direction::Read};
+    const PairKey maya{"maya", Direction::Write};
+    const Progress base{{roman, {3, 4, 1}}};
+    const int most = practice::kMostAnswers;
+    QTest::newRow("nothing changed") << base << base << base << base;
+    QTest::newRow("only they answered") << base << base << Progress{{roman, {4, 5, 1}}} << Progress{{roman, {4, 5, 1}}};
+    QTest::newRow("only we answered") << base << Progress{{roman, {1, 4, 2}}} << base << Progress{{roman, {1, 4, 2}}};
+    QTest::newRow("both answered one pair: counts add, our box")
+        << base << Progress{{roman, {1, 4, 3}}} << Progress{{roman, {5, 6, 1}}} << Progress{{roman, {1, 6, 3}}};
+    QTest::newRow("each answered another pair")
+        << base << Progress{{roman, {4, 5, 1}}} << Progress{{roman, {3, 4, 1}}, {maya, {2, 1, 0}}}
+        << Progress{{roman, {4, 5, 1}}, {maya, {2, 1, 0}}};
+    QTest::newRow("both new to a pair") << Progress() << Progress{{maya, {2, 1, 0}}} << Progress{{maya, {1, 0, 1}}}
+                                        << Progress{{maya, {2, 1, 1}}};
+    QTest::newRow("we reset, they answered since")
+        << base << Progress() << Progress{{roman, {4, 6, 1}}} << Progress{{roman, {4, 2, 0}}};
+    QTest::newRow("they reset, we answered since")
+        << base << Progress{{roman, {1, 4, 2}}} << Progress() << Progress{{roman, {1, 0, 1}}};
+    QTest::newRow("we reset, they did nothing") << base << Progress() << base << Progress();
+    QTest::newRow("both reset") << base << Progress() << Progress() << Progress();
+    QTest::newRow("counts stop at the largest")
+        << Progress{{roman, {3, most - 2, 0}}} << Progress{{roman, {4, most, 0}}} << Progress{{roman, {4, most, 0}}}
+        << Progress{{roman, {4, most, 0}}};
+}
+
+void TestScheduler::merged()
+{
+    QFETCH(Progress, base);
+    QFETCH(Progress, ours);
+    QFETCH(Progress, theirs);
+    QFETCH(Progress, expected);
+    QCOMPARE(practice::Merged(base, ours, theirs), expected);
 }
 
 void TestScheduler::frequencies_data()

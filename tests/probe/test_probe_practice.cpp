@@ -91,7 +91,7 @@ void TestProbePractice::session()
 
     // The next run finds every answer of the runs before.
     const QByteArray progress = [] {
-        QFile file(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/xantira-probe/progress.json"));
+        QFile file(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/xantira/progress.json"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     int right = 0;
