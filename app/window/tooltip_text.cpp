@@ -11,9 +11,9 @@
 
 namespace {
 
-// The most characters of a line shown, some eight lines of the tooltip: a
+// The most characters of a line shown, longer than any note: a
 // box of leading zeros makes the sign-by-sign line tens of thousands long.
-constexpr qsizetype kLongestLine = 520;
+constexpr qsizetype kLongestLine = 2000;
 
 // Left to right whatever letter a line opens with; blanks are not collapsed.
 QString Paragraphs(const QString &explanation)
