@@ -17,6 +17,7 @@
 #include "rows/system_captions.h"
 #include "web/core/json_text.h"
 #include "web/core/page_cycle.h"
+#include "web/core/page_texts.h"
 #include "web/core/practice_session.h"
 #include "web/core/translation_table.h"
 
@@ -152,6 +153,12 @@ XANTIRA_EXPORT(xantira_translate) void Translate(std::size_t contextBytes, std::
     const std::string context(Input8(contextBytes));
     const std::string text(Input8(contextBytes + textBytes).substr(contextBytes));
     Output(numerals::Translated(context.c_str(), text.c_str()));
+}
+
+// The texts only the page shows, by their keys, in the language in use.
+XANTIRA_EXPORT(xantira_page_texts) void PageTexts()
+{
+    Output(web::PageTextsJson());
 }
 
 // Every row in the order the window shows them, with its place and font.
@@ -315,18 +322,10 @@ XANTIRA_EXPORT(xantira_copy_all) void CopyAll()
 XANTIRA_EXPORT(xantira_read_back) int ReadBack(std::size_t units, std::size_t rowBytes)
 {
     const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(Input16(units), Input8(rowBytes));
-    if (!read) {
-        Output(numerals::Translated("NumeralReader", "Не удалось прочитать число"));
+    Output(rows::ReadResultLine(read));
+    if (!read)
         return 0;
-    }
-    std::string names;
-    for (const numerals::SystemReading &reading : read->readings) {
-        if (reading.value == read->value)
-            names += (names.empty() ? "" : ", ") + rows::SystemCaption(*reading.system);
-    }
-    Output(numerals::Filled(numerals::Translated("NumeralReader", "Прочитано: %1"), {names}));
-    const std::string value = std::to_string(read->value);
-    g_page.type(std::u16string(value.begin(), value.end()));
+    g_page.type(numerals::DecimalText(read->value));
     return 1;
 }
 

@@ -18,7 +18,7 @@ const core = await loadCore(fetch("xantira.wasm"));
 performance.mark("xantira-core");
 const language = chosenLanguage();
 if (language === "en") core.useTable(new Uint8Array(await (await fetch("en.records")).arrayBuffer()));
-useTexts(core, language === "en");
+useTexts(core);
 document.documentElement.lang = language;
 
 const layout = core.layout();
@@ -64,7 +64,7 @@ function labelPage() {
   $("guideButton").textContent = tr("InputBar", "Справочник");
   $("practiceButton").textContent = tr("InputBar", "Упражнения");
   $("print").textContent = tr("WindowActions", "Печать…");
-  $("languageLabel").textContent = pageText("Язык");
+  $("languageLabel").textContent = pageText("language");
   $("language").value = language;
   const [reading, standard, all] = $("rowMenu").children;
   reading.textContent = tr("RowMenu", "Копировать");

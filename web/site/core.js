@@ -67,6 +67,10 @@ class Core {
     this.x.xantira_translate(...this.put8(context, text));
     return this.output();
   }
+  pageTexts() {
+    this.x.xantira_page_texts();
+    return this.json();
+  }
   layout() {
     this.x.xantira_layout();
     return this.json();

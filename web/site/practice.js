@@ -134,7 +134,7 @@ function saveProgress(core) {
   } catch {
     saved = false;
   }
-  $("practiceStorage").textContent = saved ? "" : pageText("Браузер не даёт сохранить успехи: они останутся только до закрытия страницы");
+  $("practiceStorage").textContent = saved ? "" : pageText("storageRefused");
   $("practiceStorage").hidden = saved;
 }
 
@@ -176,7 +176,7 @@ function show(core, state) {
     });
     palette.append(button);
   }
-  $("practiceSubmit").textContent = state.judged ? pageText("Дальше") : pageText("Проверить");
+  $("practiceSubmit").textContent = state.judged ? pageText("next") : pageText("check");
   const verdict = $("practiceVerdict");
   if (state.judged) {
     const answer = $("practiceAnswer").value.trim();
