@@ -15,10 +15,12 @@
 #include "rows/practice_system.h"
 #include "rows/row_readings.h"
 #include "rows/system_captions.h"
+#include "rows/table_plan.h"
 #include "web/core/json_text.h"
 #include "web/core/page_cycle.h"
 #include "web/core/page_texts.h"
 #include "web/core/practice_session.h"
+#include "web/core/printed_table.h"
 #include "web/core/translation_table.h"
 
 #include <cstddef>
@@ -59,26 +61,6 @@ void Output(std::string text)
 const RowSpec *RowNamed(std::string_view control)
 {
     return rows::FindRow(control);
-}
-
-void CodesOf(JsonText &json, const numerals::GlyphText &text)
-{
-    json.beginArray();
-    for (const char16_t code : text)
-        json.value(int(code));
-    json.endArray();
-}
-
-void ImagesOf(JsonText &json, const std::optional<pictures::ImageList> &images)
-{
-    if (!images) {
-        json.null();
-        return;
-    }
-    json.beginArray();
-    for (const pictures::PlacedImage &image : *images)
-        json.beginArray().value(image.name).value(image.x).value(image.y).endArray();
-    json.endArray();
 }
 
 std::string ReadingShown(const RowSpec &row)
@@ -257,14 +239,14 @@ XANTIRA_EXPORT(xantira_state) void State(std::size_t codes)
     for (const RowSpec &row : rows::Rows()) {
         if (row.kind == RowKind::Panel) {
             json.key(row.control);
-            CodesOf(json, g_page.rowText(row, codes == 0 ? std::u16string::npos : codes));
+            web::CodesOf(json, g_page.rowText(row, codes == 0 ? std::u16string::npos : codes));
         }
     }
     json.endObject().key("pictures").beginObject();
     for (const RowSpec &row : rows::Rows()) {
         if (row.kind == RowKind::PaintBox) {
             json.key(row.control);
-            ImagesOf(json, g_page.shownImages(row));
+            web::ImagesOf(json, g_page.shownImages(row));
         }
     }
     json.endObject().key("readings").beginObject();
@@ -342,6 +324,36 @@ XANTIRA_EXPORT(xantira_print_json) int PrintJson(std::size_t units)
     return 1;
 }
 
+// A table of numbers to print: the row ids apart by commas, the first and
+// last number, and 0 for a table, 1 for a worksheet to write the numerals
+// in, 2 for one to read them.
+XANTIRA_EXPORT(xantira_table) void Table(std::size_t bytes, int from, int to, int worksheet)
+{
+    std::optional<rows::BlankSide> blank;
+    if (worksheet == 1)
+        blank = rows::BlankSide::Numerals;
+    else if (worksheet == 2)
+        blank = rows::BlankSide::Numbers;
+    Output(web::PrintedTableJson(Input8(bytes), from, to, blank));
+}
+
+// The number the box's text draws, or 0 where it draws none: a new table starts there.
+XANTIRA_EXPORT(xantira_drawn_number) int DrawnNumber()
+{
+    return numerals::DrawnNumber(g_page.box()).value_or(0);
+}
+
+// The systems a first table has checked.
+XANTIRA_EXPORT(xantira_first_table_choice) void FirstTableChoice()
+{
+    JsonText json;
+    json.beginArray();
+    for (const std::string_view id : rows::kFirstTableChoice)
+        json.value(id);
+    json.endArray();
+    Output(json.text());
+}
+
 // The guide: the rows whose names hold every word of the query.
 XANTIRA_EXPORT(xantira_guide_find) void GuideFind(std::size_t bytes)
 {
@@ -394,12 +406,12 @@ XANTIRA_EXPORT(xantira_guide_details) int GuideDetails(std::size_t bytes)
         json.key("reading").value(sign.text);
         json.key("codes");
         if (sign.drawnAlone && row->convert)
-            CodesOf(json, row->convert(numerals::BoxText(numerals::DecimalText(sign.value))));
+            web::CodesOf(json, row->convert(numerals::BoxText(numerals::DecimalText(sign.value))));
         else
-            CodesOf(json, sign.codes);
+            web::CodesOf(json, sign.codes);
         json.key("images");
         const rows::Composer compose = sign.drawnAlone ? row->compose : row->composeSign;
-        ImagesOf(json, compose ? std::optional(compose(sign.value)) : std::nullopt);
+        web::ImagesOf(json, compose ? std::optional(compose(sign.value)) : std::nullopt);
         json.endObject();
     }
     json.endArray().endObject();
@@ -433,9 +445,9 @@ void PracticeState()
     const std::string decimal = std::to_string(question->number);
     const std::u16string raw(decimal.begin(), decimal.end());
     json.key("codes");
-    CodesOf(json, row->convert ? row->convert(numerals::BoxText(raw)) : numerals::GlyphText());
+    web::CodesOf(json, row->convert ? row->convert(numerals::BoxText(raw)) : numerals::GlyphText());
     json.key("images");
-    ImagesOf(json, row->compose ? std::optional(row->compose(question->number)) : std::nullopt);
+    web::ImagesOf(json, row->compose ? std::optional(row->compose(question->number)) : std::nullopt);
     const std::optional<practice::Judgement> &judgement = g_practice.judgement();
     json.key("judged");
     if (judgement)

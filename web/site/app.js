@@ -7,6 +7,7 @@ import { drawCodes, drawImages, fontOf } from "./drawing.js";
 import { openGuide } from "./guide.js";
 import { openPractice, practiceAct } from "./practice.js";
 import { storage } from "./storage.js";
+import { openTable } from "./table.js";
 import { pageText, tr, useTexts } from "./texts.js";
 
 const kReadResultShownMs = 6000;
@@ -64,6 +65,7 @@ function labelPage() {
   $("guideButton").textContent = tr("InputBar", "Справочник");
   $("practiceButton").textContent = tr("InputBar", "Упражнения");
   $("print").textContent = tr("WindowActions", "Печать…");
+  $("tableButton").textContent = tr("WindowActions", "Таблица чисел…");
   $("languageLabel").textContent = pageText("language");
   $("language").value = language;
   const [reading, standard, all] = $("rowMenu").children;
@@ -321,6 +323,7 @@ function wireWindow() {
   $("guideButton").addEventListener("click", () => openGuide(core));
   $("practiceButton").addEventListener("click", () => openPractice(core));
   $("print").addEventListener("click", () => print());
+  $("tableButton").addEventListener("click", () => openTable(core, core.drawnNumber()));
   $("language").addEventListener("change", (event) => {
     storage()?.setItem("xantira.language", event.target.value);
     const url = new URL(location.href);

@@ -2,7 +2,7 @@
 // The practice: a system, a range and a direction chosen, a question asked,
 // the answer judged by the core, the boxes kept in the browser's storage.
 import { storage } from "./storage.js";
-import { drawCodes, drawImages, fontOf } from "./drawing.js";
+import { drawSign } from "./drawing.js";
 import { pageText, tr } from "./texts.js";
 
 const ranges = [10, 100, 1000, 10000, 79999];
@@ -151,16 +151,9 @@ function show(core, state) {
   shown.removeAttribute("aria-label");
   if (reading) {
     const face = document.createElement("span");
-    face.className = `sign ${row.kind === "picture" ? "picture" : ""}`;
     face.setAttribute("role", "img");
     face.setAttribute("aria-label", state.question);
-    if (row.kind === "picture") {
-      drawImages(face, state.images, [0, 0]);
-      face.style.width = `${Math.max(40, ...state.images.map(([, x]) => x + 40))}px`;
-    } else {
-      face.style.font = fontOf(row);
-      drawCodes(face, row, state.codes);
-    }
+    drawSign(face, row, state.codes, state.images);
     shown.append(face);
   }
   const palette = $("practicePalette");

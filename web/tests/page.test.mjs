@@ -194,7 +194,7 @@ test("the guide finds systems by their Russian and English names", async () => {
 test("axe finds no serious accessibility violations", async () => {
   const axe = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
   const page = await session.open(`?date=${date}`);
-  for (const open of [null, "#guideButton", "#practiceButton"]) {
+  for (const open of [null, "#guideButton", "#practiceButton", "#tableButton"]) {
     if (open) await page.click(open);
     await page.addScriptTag({ content: axe });
     const violations = await page.evaluate(async () => {
@@ -206,5 +206,86 @@ test("axe finds no serious accessibility violations", async () => {
     assert.deepEqual(violations, [], `${open ?? "the window"}: ${violations.join("; ")}`);
     if (open) await page.keyboard.press("Escape");
   }
+  await page.close();
+});
+
+// The codes a text row's drawing holds, the Private Use Area undone (web/site/drawing.js).
+function codesOfDrawing(text) {
+  return [...text].map((c) => c.charCodeAt(0)).map((code) => (code >= 0xe000 && code < 0xe000 + 0x1900 ? code - 0xe000 : code));
+}
+
+test("a printed table draws each cell as its row does and reads it as the command line", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => (window.print = () => {}));
+  await page.click("#tableButton");
+  await page.$eval("#tableFrom", (box) => (box.value = "1980"));
+  await page.$eval("#tableTo", (box) => (box.value = "1999"));
+  await page.click("#tableAll");
+  await page.click("#tablePrint");
+  const cells = await page.$$eval("#printedTable td[data-row]", (tds) =>
+    tds.map((td) => {
+      const face = td.firstElementChild;
+      return { id: td.dataset.row, n: Number(td.dataset.number), reading: td.dataset.reading, text: face.textContent, images: face.dataset.drawn ?? null };
+    }));
+  const printed = execFileSync(paths.xantira, ["--print", "1980..1999", "--json"], { encoding: "utf8" }).trim().split("\n").map((line) => JSON.parse(line));
+  assert.equal(cells.length, 20 * printed[0].rows.length);
+  for (const line of printed) {
+    const n = line.value;
+    const state = await page.evaluate((t) => window.xantira.act({ type: t }), String(n));
+    for (const row of line.rows) {
+      const cell = cells.find((c) => c.id === row.id && c.n === n);
+      assert.equal(cell?.reading, row.reading, `${row.id} for ${n}`);
+      const { control } = row;
+      if (control in state.pictures) assert.deepEqual(JSON.parse(cell.images), state.pictures[control], `${row.id} for ${n}`);
+      else if (control in state.rows) assert.deepEqual(codesOfDrawing(cell.text), state.rows[control], `${row.id} for ${n}`);
+      else assert.equal(cell.text, state.l2);
+    }
+  }
+  await page.emulateMediaType("print");
+  const shown = await page.evaluate(() => ({
+    table: getComputedStyle(document.getElementById("printedTable")).display,
+    window: getComputedStyle(document.getElementById("quelt")).display,
+  }));
+  assert.deepEqual(shown, { table: "block", window: "none" });
+  await page.close();
+});
+
+test("a worksheet leaves the learner's side blank and ends with the answers; a wrong choice says why", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => (window.print = () => {}));
+  await page.click("#tableButton");
+  await page.$eval("#tableFrom", (box) => (box.value = "7"));
+  await page.$eval("#tableTo", (box) => (box.value = "9"));
+  await page.click("#tableWorksheet");
+  const sections = async () =>
+    page.$$eval("#printedTable .printed-section", (parts) =>
+      parts.map((part) => ({
+        title: part.querySelector("h2").textContent,
+        learner: part.querySelector("p") !== null,
+        numbers: [...part.querySelectorAll("td.number")].map((td) => td.textContent).join(" "),
+        numerals: part.querySelectorAll("td[data-reading]").length,
+        blank: part.querySelectorAll("td.blank").length,
+      })));
+  for (const [side, expected] of [
+    ["0", [
+      { title: "Запишите каждое число цифрами этих систем", learner: true, numbers: "7 8 9", numerals: 0, blank: 15 },
+      { title: "Ответы", learner: false, numbers: "7 8 9", numerals: 15, blank: 0 },
+    ]],
+    ["1", [
+      { title: "Прочитайте числа и запишите каждое обычными цифрами", learner: true, numbers: "  ", numerals: 15, blank: 3 },
+      { title: "Ответы", learner: false, numbers: "7 8 9", numerals: 15, blank: 0 },
+    ]],
+  ]) {
+    await page.$eval("#tableBlankSide", (select, index) => (select.selectedIndex = Number(index)), side);
+    await page.click("#tablePrint");
+    assert.deepEqual(await sections(), expected, `blank side ${side}`);
+  }
+  await page.$eval("#tableFrom", (box) => (box.value = "10"));
+  await page.click("#tablePrint");
+  assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "в диапазоне «10..9» начало больше конца");
+  await page.$eval("#tableFrom", (box) => (box.value = "1"));
+  await page.click("#tableNone");
+  await page.click("#tablePrint");
+  assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "Отметьте хотя бы одну систему");
   await page.close();
 });
