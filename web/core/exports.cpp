@@ -421,13 +421,29 @@ XANTIRA_EXPORT(xantira_guide_details) int GuideDetails(std::size_t bytes)
 
 namespace {
 
+void ProgressOf(JsonText &json)
+{
+    json.key("progress").beginObject();
+    for (const auto &[pair, record] : g_practice.progress()) {
+        json.key(pair.system + (pair.direction == practice::Direction::Read ? "/read" : "/write"))
+            .beginArray()
+            .value(record.box)
+            .value(record.right)
+            .value(record.wrong)
+            .endArray();
+    }
+    json.endObject();
+}
+
 void PracticeState()
 {
     JsonText json;
     json.beginObject();
     const std::optional<practice::Question> &question = g_practice.question();
     if (!question) {
-        json.key("system").null().key("question").null().key("judged").null().endObject();
+        json.key("system").null().key("question").null().key("judged").null();
+        ProgressOf(json);
+        json.endObject();
         Output(json.text());
         return;
     }
@@ -468,23 +484,16 @@ void PracticeState()
             json.value(sign.text);
     }
     json.endArray();
-    json.key("progress").beginObject();
-    for (const auto &[pair, record] : g_practice.progress()) {
-        json.key(pair.system + (pair.direction == practice::Direction::Read ? "/read" : "/write"))
-            .beginArray()
-            .value(record.box)
-            .value(record.right)
-            .value(record.wrong)
-            .endArray();
-    }
-    json.endObject().endObject();
+    ProgressOf(json);
+    json.endObject();
     Output(json.text());
 }
 
 } // namespace
 
-// Starts a practice: the row ids apart by commas, the range, the directions
-// ("read", "write" or "both") and the seed. 0 for a choice that is not one.
+// Starts a practice: the row ids apart by commas (none: no question is
+// asked), the range, the directions ("read", "write" or "both") and the
+// seed. 0 for a choice that is not one.
 XANTIRA_EXPORT(xantira_practice_start)
 int PracticeStart(std::size_t bytes, int range, int directions, std::uint32_t seed)
 {
@@ -498,7 +507,7 @@ int PracticeStart(std::size_t bytes, int range, int directions, std::uint32_t se
         choice.systems.push_back(rows::PracticeSystemOf(*row));
         ids.remove_prefix(end == std::string_view::npos ? ids.size() : end + 1);
     }
-    if (choice.systems.empty() || range < 1 || range > numerals::kLargestNumber || directions < 1 || directions > 3)
+    if (range < 1 || range > numerals::kLargestNumber || directions < 1 || directions > 3)
         return 0;
     choice.range = range;
     choice.directions.clear();
