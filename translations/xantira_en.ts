@@ -1995,6 +1995,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Браузер не даёт сохранить успехи: они останутся только до закрытия страницы</source>
         <translation>The browser does not let the progress be kept: it lasts only until the page is closed</translation>
     </message>
+    <message>
+        <source>В таблице %1 клеток, а страница печатает не больше %2: выберите меньше чисел или систем</source>
+        <translation>The table has %1 cells, and the page prints no more than %2: choose fewer numbers or systems</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
