@@ -8,7 +8,7 @@
 
 #include "support/started_window.h"
 
-#include "app/window/input_bar.h"
+#include "numerals/input_rules.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,7 +63,7 @@ BENCHMARK(BM_BareRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 // "0"), or zeros ending in 1 (every row that maps characters maps them all).
 QString LongestText(int kind)
 {
-    constexpr qsizetype kSize = kInputLengthLimit;
+    constexpr qsizetype kSize = numerals::kInputLengthLimit;
     if (kind == 0)
         return QStringLiteral("1234567890").repeated(kSize / 10 + 1).left(kSize);
     return QString(kSize - 1, u'0') + u'1';

@@ -61,4 +61,10 @@ std::string RangeMessage()
                   {std::to_string(kLargestNumber + 1)});
 }
 
+std::string TooLongMessage()
+{
+    return Filled(Translated("InputRules", "Текст длиннее %1 знаков не помещается в поле ввода"),
+                  {std::to_string(kInputLengthLimit)});
+}
+
 } // namespace numerals

@@ -6,6 +6,7 @@
 
 #include "numerals/primitives.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,5 +54,20 @@ inline constexpr int kPageStep = 100;
 
 // "Число должно быть больше 0 и меньше 80000", in UTF-8.
 std::string RangeMessage();
+
+// The longest text the box takes. Qt lays out the whole text again at every
+// blink of the cursor: at this length a paste takes some 30 ms and the
+// blinking about a hundredth of a CPU; at a megabyte, half a second and a third.
+inline constexpr int kInputLengthLimit = 32767;
+
+// Whether the box takes the text: a longer one is refused whole, however it
+// comes, and not cut short to fit.
+inline bool FitsTheBox(std::u16string_view text)
+{
+    return text.size() <= std::size_t(kInputLengthLimit);
+}
+
+// "Текст длиннее 32767 знаков не помещается в поле ввода", in UTF-8.
+std::string TooLongMessage();
 
 } // namespace numerals

@@ -21,6 +21,18 @@ std::string SystemCaption(const numerals::NumeralSystem &system)
     return caption.append(" (").append(label).append(")");
 }
 
+std::string ReadResultLine(const std::optional<numerals::ReadBack> &read)
+{
+    if (!read)
+        return numerals::Translated("ReadResult", "Не удалось прочитать число");
+    std::string names;
+    for (const numerals::SystemReading &reading : read->readings) {
+        if (reading.value == read->value)
+            names.append(names.empty() ? "" : ", ").append(SystemCaption(*reading.system));
+    }
+    return numerals::Filled(numerals::Translated("ReadResult", "Прочитано: %1"), {names});
+}
+
 std::string ReadBackLines(std::u16string_view text)
 {
     const auto read = numerals::ReadNumeral(text);

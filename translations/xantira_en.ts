@@ -412,10 +412,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Value</translation>
     </message>
     <message>
-        <source>Текст длиннее %1 знаков не помещается в поле ввода</source>
-        <translation>A text longer than %1 characters does not fit the input box</translation>
-    </message>
-    <message>
         <source>Справочник</source>
         <translation>Guide</translation>
     </message>
@@ -429,6 +425,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Число должно быть больше 0 и меньше %1</source>
         <translation>The number must be greater than 0 and less than %1</translation>
+    </message>
+    <message>
+        <source>Текст длиннее %1 знаков не помещается в поле ввода</source>
+        <translation>A text longer than %1 characters does not fit the input box</translation>
     </message>
 </context>
 <context>
@@ -467,17 +467,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>в списке больше %1 чисел</source>
         <translation>the list has more than %1 numbers</translation>
-    </message>
-</context>
-<context>
-    <name>NumeralReader</name>
-    <message>
-        <source>Не удалось прочитать число</source>
-        <translation>Could not read a number</translation>
-    </message>
-    <message>
-        <source>Прочитано: %1</source>
-        <translation>Read as: %1</translation>
     </message>
 </context>
 <context>
@@ -755,6 +744,17 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Транскрипция</source>
         <translation>Transcription</translation>
+    </message>
+</context>
+<context>
+    <name>ReadResult</name>
+    <message>
+        <source>Не удалось прочитать число</source>
+        <translation>Could not read a number</translation>
+    </message>
+    <message>
+        <source>Прочитано: %1</source>
+        <translation>Read as: %1</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +1999,29 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
         <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Браузер не даёт сохранить успехи: они останутся только до закрытия страницы</source>
+        <translation>The browser does not let the progress be kept: it lasts only until the page is closed</translation>
+    </message>
+    <message>
+        <source>В таблице %1 клеток, а страница печатает не больше %2: выберите меньше чисел или систем</source>
+        <translation>The table has %1 cells, and the page prints no more than %2: choose fewer numbers or systems</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 
 #include "app/accessibility/accessible_box.h"
 #include "app/accessibility/spoken_lines.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/spin_button.h"
+#include "numerals/input_rules.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +37,7 @@ public:
 
     State validate(QString &text, int &) const override
     {
-        return text.size() > kInputLengthLimit ? Invalid : Acceptable;
+        return numerals::FitsTheBox(View(text)) ? Acceptable : Invalid;
     }
 };
 
@@ -97,8 +99,7 @@ InputBar::InputBar(QWidget *parent)
     // text before the start-up steps have added their fonts, which would
     // make the font engines be made twice.
     m_message->setGeometry(QRect(kMessageLine, QSize(0, 0)));
-    connect(m_input, &QLineEdit::inputRejected, this,
-            [this] { setMessage(tr("Текст длиннее %1 знаков не помещается в поле ввода").arg(kInputLengthLimit)); });
+    connect(m_input, &QLineEdit::inputRejected, this, [this] { setMessage(FromUtf8(numerals::TooLongMessage())); });
 
     m_readResult = new QLabel(this);
     m_readResult->setObjectName(QStringLiteral("readResult"));

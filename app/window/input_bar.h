@@ -17,11 +17,6 @@ class QTimer;
 class QWheelEvent;
 class SpinButton;
 
-// The longest text the box takes. Qt lays out the whole text again at every
-// blink of the cursor: at this length a paste takes some 30 ms and the
-// blinking about a hundredth of a CPU; at a megabyte, half a second and a third.
-inline constexpr int kInputLengthLimit = 32767;
-
 class InputBar : public QWidget
 {
     Q_OBJECT

@@ -16,17 +16,9 @@ void NumeralReader::read(const QString &text, std::string_view preferredRow) con
 {
     const std::u16string_view characters = View(text);
     const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(characters, preferredRow);
-    if (!read) {
-        m_bar.showReadResult(tr("Не удалось прочитать число"));
-        return;
-    }
-    QStringList names;
-    for (const numerals::SystemReading &reading : read->readings) {
-        if (reading.value == read->value)
-            names.append(QString::fromStdString(rows::SystemCaption(*reading.system)));
-    }
-    m_bar.showReadResult(tr("Прочитано: %1").arg(names.join(QStringLiteral(", "))));
-    m_bar.writeText(QString::number(read->value));
+    m_bar.showReadResult(FromUtf8(rows::ReadResultLine(read)));
+    if (read)
+        m_bar.writeText(QString::number(read->value));
 }
 
 void NumeralReader::readFrom(const QMimeData &data) const

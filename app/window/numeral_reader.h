@@ -3,7 +3,6 @@
 // from the clipboard or from text dropped on the window.
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
@@ -13,8 +12,6 @@ class QMimeData;
 
 class NumeralReader
 {
-    Q_DECLARE_TR_FUNCTIONS(NumeralReader)
-
 public:
     explicit NumeralReader(InputBar &bar)
         : m_bar(bar)

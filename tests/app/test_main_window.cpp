@@ -3,10 +3,10 @@
 #include "support/started_window.h"
 
 #include "app/widgets/glyph_panel.h"
-#include "app/window/input_bar.h"
 #include "app/window/numeral_sheets.h"
 #include "app/window/row_clipboard.h"
 #include "app/window/spin_button.h"
+#include "numerals/input_rules.h"
 #include "pictures/picture_rows.h"
 #include "rows/row_table.h"
 
@@ -392,7 +392,7 @@ void TestMainWindow::boxTakesTextUpToItsLimit_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<bool>("taken");
 
-    constexpr int limit = kInputLengthLimit;
+    constexpr int limit = numerals::kInputLengthLimit;
     QTest::newRow("paste at the limit") << ""
                                         << "paste" << LongNumber(limit) << true;
     QTest::newRow("paste one over") << "1984"
@@ -435,7 +435,8 @@ void TestMainWindow::boxTakesTextUpToItsLimit()
     }
     Settle();
     QCOMPARE(box->text(), taken ? start + added : start);
-    const QString refused = QStringLiteral("Текст длиннее %1 знаков не помещается в поле ввода").arg(kInputLengthLimit);
+    const QString refused
+        = QStringLiteral("Текст длиннее %1 знаков не помещается в поле ввода").arg(numerals::kInputLengthLimit);
     QCOMPARE(started.message(), taken ? QString() : refused);
 }
 

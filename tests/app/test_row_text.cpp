@@ -6,10 +6,10 @@
 
 #include "app/main_window.h"
 #include "app/widgets/glyph_panel.h"
-#include "app/window/input_bar.h"
 #include "app/window/row_clipboard.h"
 #include "app/window/shown_readings.h"
 #include "app/window/tooltip_text.h"
+#include "numerals/input_rules.h"
 #include "rows/row_table.h"
 
 #include <QAbstractButton>
@@ -44,8 +44,8 @@ const rows::RowSpec &Row(const char *control)
 // character must follow to their last character.
 const std::u16string &LongText(const QString &kind)
 {
-    static const std::u16string zeros = std::u16string(kInputLengthLimit - 1, u'0') + u"1";
-    static const std::u16string blanks = std::u16string(kInputLengthLimit - 1, u' ') + u"7";
+    static const std::u16string zeros = std::u16string(numerals::kInputLengthLimit - 1, u'0') + u"1";
+    static const std::u16string blanks = std::u16string(numerals::kInputLengthLimit - 1, u' ') + u"7";
     return kind == u"zeros" ? zeros : blanks;
 }
 

@@ -7,7 +7,7 @@ import subprocess
 import xml.etree.ElementTree as ET
 LUPDATE='/usr/lib/qt6/bin/lupdate'
 TS='translations/xantira_en.ts'
-folders=['app','numerals','practice','rows']
+folders=['app','numerals','practice','rows','web/core']
 base=[LUPDATE,'-silent','-I','.','-tr-function-alias','translate+=Translated','-locations','none']
 def finished(root):
     known={}

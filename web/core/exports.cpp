@@ -15,9 +15,12 @@
 #include "rows/practice_system.h"
 #include "rows/row_readings.h"
 #include "rows/system_captions.h"
+#include "rows/table_plan.h"
 #include "web/core/json_text.h"
 #include "web/core/page_cycle.h"
+#include "web/core/page_texts.h"
 #include "web/core/practice_session.h"
+#include "web/core/printed_table.h"
 #include "web/core/translation_table.h"
 
 #include <cstddef>
@@ -58,26 +61,6 @@ void Output(std::string text)
 const RowSpec *RowNamed(std::string_view control)
 {
     return rows::FindRow(control);
-}
-
-void CodesOf(JsonText &json, const numerals::GlyphText &text)
-{
-    json.beginArray();
-    for (const char16_t code : text)
-        json.value(int(code));
-    json.endArray();
-}
-
-void ImagesOf(JsonText &json, const std::optional<pictures::ImageList> &images)
-{
-    if (!images) {
-        json.null();
-        return;
-    }
-    json.beginArray();
-    for (const pictures::PlacedImage &image : *images)
-        json.beginArray().value(image.name).value(image.x).value(image.y).endArray();
-    json.endArray();
 }
 
 std::string ReadingShown(const RowSpec &row)
@@ -152,6 +135,12 @@ XANTIRA_EXPORT(xantira_translate) void Translate(std::size_t contextBytes, std::
     const std::string context(Input8(contextBytes));
     const std::string text(Input8(contextBytes + textBytes).substr(contextBytes));
     Output(numerals::Translated(context.c_str(), text.c_str()));
+}
+
+// The texts only the page shows, by their keys, in the language in use.
+XANTIRA_EXPORT(xantira_page_texts) void PageTexts()
+{
+    Output(web::PageTextsJson());
 }
 
 // Every row in the order the window shows them, with its place and font.
@@ -250,14 +239,14 @@ XANTIRA_EXPORT(xantira_state) void State(std::size_t codes)
     for (const RowSpec &row : rows::Rows()) {
         if (row.kind == RowKind::Panel) {
             json.key(row.control);
-            CodesOf(json, g_page.rowText(row, codes == 0 ? std::u16string::npos : codes));
+            web::CodesOf(json, g_page.rowText(row, codes == 0 ? std::u16string::npos : codes));
         }
     }
     json.endObject().key("pictures").beginObject();
     for (const RowSpec &row : rows::Rows()) {
         if (row.kind == RowKind::PaintBox) {
             json.key(row.control);
-            ImagesOf(json, g_page.shownImages(row));
+            web::ImagesOf(json, g_page.shownImages(row));
         }
     }
     json.endObject().key("readings").beginObject();
@@ -315,18 +304,10 @@ XANTIRA_EXPORT(xantira_copy_all) void CopyAll()
 XANTIRA_EXPORT(xantira_read_back) int ReadBack(std::size_t units, std::size_t rowBytes)
 {
     const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(Input16(units), Input8(rowBytes));
-    if (!read) {
-        Output(numerals::Translated("NumeralReader", "Не удалось прочитать число"));
+    Output(rows::ReadResultLine(read));
+    if (!read)
         return 0;
-    }
-    std::string names;
-    for (const numerals::SystemReading &reading : read->readings) {
-        if (reading.value == read->value)
-            names += (names.empty() ? "" : ", ") + rows::SystemCaption(*reading.system);
-    }
-    Output(numerals::Filled(numerals::Translated("NumeralReader", "Прочитано: %1"), {names}));
-    const std::string value = std::to_string(read->value);
-    g_page.type(std::u16string(value.begin(), value.end()));
+    g_page.type(numerals::DecimalText(read->value));
     return 1;
 }
 
@@ -341,6 +322,36 @@ XANTIRA_EXPORT(xantira_print_json) int PrintJson(std::size_t units)
     rows::AppendJsonNumber(line, web::Utf8Of(raw), raw, verdict.value);
     Output(std::move(line));
     return 1;
+}
+
+// A table of numbers to print: the row ids apart by commas, the first and
+// last number, and 0 for a table, 1 for a worksheet to write the numerals
+// in, 2 for one to read them.
+XANTIRA_EXPORT(xantira_table) void Table(std::size_t bytes, int from, int to, int worksheet)
+{
+    std::optional<rows::BlankSide> blank;
+    if (worksheet == 1)
+        blank = rows::BlankSide::Numerals;
+    else if (worksheet == 2)
+        blank = rows::BlankSide::Numbers;
+    Output(web::PrintedTableJson(Input8(bytes), from, to, blank));
+}
+
+// The number the box's text draws, or 0 where it draws none: a new table starts there.
+XANTIRA_EXPORT(xantira_drawn_number) int DrawnNumber()
+{
+    return numerals::DrawnNumber(g_page.box()).value_or(0);
+}
+
+// The systems a first table has checked.
+XANTIRA_EXPORT(xantira_first_table_choice) void FirstTableChoice()
+{
+    JsonText json;
+    json.beginArray();
+    for (const std::string_view id : rows::kFirstTableChoice)
+        json.value(id);
+    json.endArray();
+    Output(json.text());
 }
 
 // The guide: the rows whose names hold every word of the query.
@@ -395,12 +406,12 @@ XANTIRA_EXPORT(xantira_guide_details) int GuideDetails(std::size_t bytes)
         json.key("reading").value(sign.text);
         json.key("codes");
         if (sign.drawnAlone && row->convert)
-            CodesOf(json, row->convert(numerals::BoxText(numerals::DecimalText(sign.value))));
+            web::CodesOf(json, row->convert(numerals::BoxText(numerals::DecimalText(sign.value))));
         else
-            CodesOf(json, sign.codes);
+            web::CodesOf(json, sign.codes);
         json.key("images");
         const rows::Composer compose = sign.drawnAlone ? row->compose : row->composeSign;
-        ImagesOf(json, compose ? std::optional(compose(sign.value)) : std::nullopt);
+        web::ImagesOf(json, compose ? std::optional(compose(sign.value)) : std::nullopt);
         json.endObject();
     }
     json.endArray().endObject();
@@ -410,13 +421,29 @@ XANTIRA_EXPORT(xantira_guide_details) int GuideDetails(std::size_t bytes)
 
 namespace {
 
+void ProgressOf(JsonText &json)
+{
+    json.key("progress").beginObject();
+    for (const auto &[pair, record] : g_practice.progress()) {
+        json.key(pair.system + (pair.direction == practice::Direction::Read ? "/read" : "/write"))
+            .beginArray()
+            .value(record.box)
+            .value(record.right)
+            .value(record.wrong)
+            .endArray();
+    }
+    json.endObject();
+}
+
 void PracticeState()
 {
     JsonText json;
     json.beginObject();
     const std::optional<practice::Question> &question = g_practice.question();
     if (!question) {
-        json.key("system").null().key("question").null().key("judged").null().endObject();
+        json.key("system").null().key("question").null().key("judged").null();
+        ProgressOf(json);
+        json.endObject();
         Output(json.text());
         return;
     }
@@ -434,9 +461,9 @@ void PracticeState()
     const std::string decimal = std::to_string(question->number);
     const std::u16string raw(decimal.begin(), decimal.end());
     json.key("codes");
-    CodesOf(json, row->convert ? row->convert(numerals::BoxText(raw)) : numerals::GlyphText());
+    web::CodesOf(json, row->convert ? row->convert(numerals::BoxText(raw)) : numerals::GlyphText());
     json.key("images");
-    ImagesOf(json, row->compose ? std::optional(row->compose(question->number)) : std::nullopt);
+    web::ImagesOf(json, row->compose ? std::optional(row->compose(question->number)) : std::nullopt);
     const std::optional<practice::Judgement> &judgement = g_practice.judgement();
     json.key("judged");
     if (judgement)
@@ -457,23 +484,16 @@ void PracticeState()
             json.value(sign.text);
     }
     json.endArray();
-    json.key("progress").beginObject();
-    for (const auto &[pair, record] : g_practice.progress()) {
-        json.key(pair.system + (pair.direction == practice::Direction::Read ? "/read" : "/write"))
-            .beginArray()
-            .value(record.box)
-            .value(record.right)
-            .value(record.wrong)
-            .endArray();
-    }
-    json.endObject().endObject();
+    ProgressOf(json);
+    json.endObject();
     Output(json.text());
 }
 
 } // namespace
 
-// Starts a practice: the row ids apart by commas, the range, the directions
-// ("read", "write" or "both") and the seed. 0 for a choice that is not one.
+// Starts a practice: the row ids apart by commas (none: no question is
+// asked), the range, the directions ("read", "write" or "both") and the
+// seed. 0 for a choice that is not one.
 XANTIRA_EXPORT(xantira_practice_start)
 int PracticeStart(std::size_t bytes, int range, int directions, std::uint32_t seed)
 {
@@ -487,7 +507,7 @@ int PracticeStart(std::size_t bytes, int range, int directions, std::uint32_t se
         choice.systems.push_back(rows::PracticeSystemOf(*row));
         ids.remove_prefix(end == std::string_view::npos ? ids.size() : end + 1);
     }
-    if (choice.systems.empty() || range < 1 || range > numerals::kLargestNumber || directions < 1 || directions > 3)
+    if (range < 1 || range > numerals::kLargestNumber || directions < 1 || directions > 3)
         return 0;
     choice.range = range;
     choice.directions.clear();

@@ -104,6 +104,26 @@ void JsonText::quoted(std::string_view utf8)
     m_text += '"';
 }
 
+void CodesOf(JsonText &json, const numerals::GlyphText &text)
+{
+    json.beginArray();
+    for (const char16_t code : text)
+        json.value(int(code));
+    json.endArray();
+}
+
+void ImagesOf(JsonText &json, const std::optional<pictures::ImageList> &images)
+{
+    if (!images) {
+        json.null();
+        return;
+    }
+    json.beginArray();
+    for (const pictures::PlacedImage &image : *images)
+        json.beginArray().value(image.name).value(image.x).value(image.y).endArray();
+    json.endArray();
+}
+
 std::string Utf8Of(std::u16string_view utf16)
 {
     std::string utf8;

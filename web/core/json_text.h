@@ -3,6 +3,10 @@
 // built in order, texts given in UTF-8 or UTF-16.
 #pragma once
 
+#include "numerals/primitives.h"
+#include "pictures/placed_image.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +38,11 @@ private:
     std::string m_text;
     bool m_first = true;
 };
+
+// A text row's codes as an array of numbers.
+void CodesOf(JsonText &json, const numerals::GlyphText &text);
+// A picture row's images as [name, x, y] arrays; null where there are none.
+void ImagesOf(JsonText &json, const std::optional<pictures::ImageList> &images);
 
 // UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf8Of(std::u16string_view utf16);

@@ -2,49 +2,35 @@
 #include "web/core/page_cycle.h"
 
 #include "numerals/input_rules.h"
-#include "numerals/translate.h"
+#include "numerals/readings.h"
 #include "rows/row_readings.h"
-#include "web/core/box_limits.h"
 
 #include <string>
 
 namespace web {
 
-using numerals::InputAction;
 using rows::RowKind;
 using rows::RowSpec;
-
-namespace {
-
-std::u16string DecimalOf(std::int32_t n)
-{
-    const std::string digits = std::to_string(n);
-    return {digits.begin(), digits.end()};
-}
-
-} // namespace
 
 PageCycle::PageCycle() = default;
 
 void PageCycle::start(int days)
 {
-    writeText(DecimalOf(days));
+    writeBox(numerals::DecimalText(days));
 }
 
 void PageCycle::type(const std::u16string &text)
 {
-    if (text.size() > kBoxLengthLimit) {
-        m_message
-            = numerals::Filled(numerals::Translated("InputBar", "Текст длиннее %1 знаков не помещается в поле ввода"),
-                               {std::to_string(kBoxLengthLimit)});
+    if (!numerals::FitsTheBox(text)) {
+        m_message = numerals::TooLongMessage();
         return;
     }
-    writeText(text);
+    writeBox(text);
 }
 
 void PageCycle::step(int by)
 {
-    writeText(DecimalOf(numerals::SteppedValue(m_box, by)));
+    m_plan.stepBy(by);
 }
 
 void PageCycle::showTab(int tab)
@@ -64,56 +50,22 @@ void PageCycle::repaint(const RowSpec &row)
     if (row.kind != RowKind::PaintBox || row.place.tab != m_tab)
         return;
     m_pictures.erase(&row);
-    if (row.refresh == rows::RefreshPass::AheadOfText)
-        paintPictureRow(row);
-    else
-        textRefresh();
+    m_plan.paintRow(row);
 }
 
 // Writing the text the box already holds changes nothing and runs no cycle.
-void PageCycle::writeText(const std::u16string &text)
+void PageCycle::writeBox(std::u16string_view text)
 {
     if (text == m_box)
         return;
     m_box = text;
-    refreshAll();
+    m_plan.refreshAll();
 }
 
-void PageCycle::refreshAll()
+void PageCycle::textRowsDrawn(const std::shared_ptr<const std::u16string> &kept, int n)
 {
-    for (const RowSpec &row : rows::LeadingPictureRows())
-        paintPictureRow(row);
-    textRefresh();
-}
-
-void PageCycle::paintPictureRow(const RowSpec &row)
-{
-    m_message.clear();
-    const numerals::InputVerdict verdict = numerals::CheckPictureInput(m_box);
-    if (verdict.action == InputAction::OutOfRange && row.reportsRange)
-        m_message = numerals::RangeMessage();
-    if (verdict.action == InputAction::Draw)
-        m_pictures[&row] = verdict.value;
-}
-
-void PageCycle::textRefresh()
-{
-    m_message.clear();
-    numerals::InputVerdict verdict = numerals::CheckTextInput(numerals::BoxText(m_box));
-    if (verdict.action == InputAction::ResetToZero) {
-        writeText(u"0"); // a whole nested cycle on "0"
-        verdict = numerals::CheckTextInput(numerals::BoxText(m_box));
-    }
-    if (verdict.action == InputAction::OutOfRange)
-        m_message = numerals::RangeMessage();
-    if (verdict.action != InputAction::Draw)
-        return;
-    m_textRows = m_box;
-    m_textValue = verdict.value;
-    for (const RowSpec &row : rows::TextRefreshRows()) {
-        if (row.kind == RowKind::PaintBox)
-            m_pictures[&row] = verdict.value;
-    }
+    m_textRows = kept;
+    m_textValue = n;
 }
 
 numerals::GlyphText PageCycle::rowText(const RowSpec &row, std::size_t codes) const
@@ -137,7 +89,7 @@ std::optional<PageCycle::Drawn> PageCycle::drawnFrom(const RowSpec &row) const
         const auto shown = m_pictures.find(&row);
         if (shown == m_pictures.end())
             return std::nullopt;
-        return Drawn{DecimalOf(shown->second), shown->second};
+        return Drawn{numerals::DecimalText(shown->second), shown->second};
     }
     if (!m_textRows || (row.kind == RowKind::PaintBox && !m_pictures.contains(&row)))
         return std::nullopt;

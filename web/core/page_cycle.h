@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's refresh cycle without a window, for the page: the box's
 // text, the message line, the Roman label, what every row shows and which
-// sheet is in front. The page only draws what this holds; the desktop's
-// cycle (app/window/refresh_cycle.cpp) runs the same rules of
-// numerals/input_rules.h in the same order, and the tests compare the two.
+// sheet is in front. The sequence is the desktop's own (rows/refresh_plan.h);
+// this keeps what it decides for the page to draw, and repaints the picture
+// rows as the desktop's platform does.
 #pragma once
 
 #include "numerals/primitives.h"
 #include "pictures/placed_image.h"
+#include "rows/refresh_plan.h"
 #include "rows/row_table.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace web {
 
-class PageCycle
+class PageCycle final : private rows::RefreshView
 {
 public:
     PageCycle();
@@ -50,17 +52,23 @@ public:
     std::optional<Drawn> drawnFrom(const rows::RowSpec &row) const;
 
 private:
-    void writeText(const std::u16string &text);
-    void refreshAll();
-    void paintPictureRow(const rows::RowSpec &row);
-    void textRefresh();
+    std::u16string_view boxText() override { return m_box; }
+    void writeBox(std::u16string_view text) override;
+    void showMessage(const std::string &text) override { m_message = text; }
+    void drawPicture(const rows::RowSpec &row, int n) override { m_pictures[&row] = n; }
+    // The text rows are drawn from the kept text when the page asks for them.
+    void showText(const rows::RowSpec &, const numerals::BoxText &,
+                  const std::shared_ptr<const std::u16string> &) override
+    { }
+    void textRowsDrawn(const std::shared_ptr<const std::u16string> &kept, int n) override;
 
     std::u16string m_box = u"0";
     std::string m_message;
     int m_tab = 1;
-    std::optional<std::u16string> m_textRows; // the text the text rows were written for
+    std::shared_ptr<const std::u16string> m_textRows; // the text the text rows were written for
     int m_textValue = 0;
     std::map<const rows::RowSpec *, int> m_pictures; // picture rows not blank: the number drawn
+    rows::RefreshPlan m_plan{*this};
 };
 
 } // namespace web

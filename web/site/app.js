@@ -7,6 +7,7 @@ import { drawCodes, drawImages, fontOf } from "./drawing.js";
 import { openGuide } from "./guide.js";
 import { openPractice, practiceAct } from "./practice.js";
 import { storage } from "./storage.js";
+import { openTable } from "./table.js";
 import { pageText, tr, useTexts } from "./texts.js";
 
 const kReadResultShownMs = 6000;
@@ -18,7 +19,7 @@ const core = await loadCore(fetch("xantira.wasm"));
 performance.mark("xantira-core");
 const language = chosenLanguage();
 if (language === "en") core.useTable(new Uint8Array(await (await fetch("en.records")).arrayBuffer()));
-useTexts(core, language === "en");
+useTexts(core);
 document.documentElement.lang = language;
 
 const layout = core.layout();
@@ -64,7 +65,8 @@ function labelPage() {
   $("guideButton").textContent = tr("InputBar", "Справочник");
   $("practiceButton").textContent = tr("InputBar", "Упражнения");
   $("print").textContent = tr("WindowActions", "Печать…");
-  $("languageLabel").textContent = pageText("Язык");
+  $("tableButton").textContent = tr("WindowActions", "Таблица чисел…");
+  $("languageLabel").textContent = pageText("language");
   $("language").value = language;
   const [reading, standard, all] = $("rowMenu").children;
   reading.textContent = tr("RowMenu", "Копировать");
@@ -321,6 +323,7 @@ function wireWindow() {
   $("guideButton").addEventListener("click", () => openGuide(core));
   $("practiceButton").addEventListener("click", () => openPractice(core));
   $("print").addEventListener("click", () => print());
+  $("tableButton").addEventListener("click", () => openTable(core, core.drawnNumber()));
   $("language").addEventListener("change", (event) => {
     storage()?.setItem("xantira.language", event.target.value);
     const url = new URL(location.href);

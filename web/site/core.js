@@ -67,6 +67,10 @@ class Core {
     this.x.xantira_translate(...this.put8(context, text));
     return this.output();
   }
+  pageTexts() {
+    this.x.xantira_page_texts();
+    return this.json();
+  }
   layout() {
     this.x.xantira_layout();
     return this.json();
@@ -106,6 +110,19 @@ class Core {
   }
   printJson(text) {
     return this.x.xantira_print_json(this.put16(text)) ? this.output() : null;
+  }
+  // worksheet: 0 for a table, 1 for the numerals blank, 2 for the numbers blank.
+  table(systems, from, to, worksheet) {
+    const [bytes] = this.put8(systems.join(","));
+    this.x.xantira_table(bytes, from, to, worksheet);
+    return this.json();
+  }
+  drawnNumber() {
+    return this.x.xantira_drawn_number();
+  }
+  firstTableChoice() {
+    this.x.xantira_first_table_choice();
+    return this.json();
   }
   guideFind(query) {
     this.x.xantira_guide_find(...this.put8(query));

@@ -42,3 +42,16 @@ export function drawImages(element, images, offset) {
     element.append(image);
   }
 }
+
+// One numeral alone, as the guide, the practice and a printed table show it:
+// a text row's codes in its font, a picture row's images, wide enough for them.
+export function drawSign(face, row, codes, images) {
+  face.className = `sign ${row.kind === "picture" ? "picture" : ""}`;
+  if (row.kind === "picture") {
+    drawImages(face, images, [0, 0]);
+    face.style.width = `${Math.max(40, ...(images ?? []).map(([, x]) => x + 40))}px`;
+  } else {
+    face.style.font = fontOf(row);
+    drawCodes(face, row, codes);
+  }
+}

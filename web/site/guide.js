@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The guide to the systems: the search over their names, the details of one
 // system and the table of its signs. The core finds and describes; this draws.
-import { drawCodes, drawImages, fontOf } from "./drawing.js";
+import { drawSign } from "./drawing.js";
 import { tr } from "./texts.js";
 
 const kinds = ["historical", "living", "code", "invented"];
@@ -124,17 +124,13 @@ function showDetails(core, id) {
     line.insertCell().textContent = sign.value;
     const drawn = line.insertCell();
     const face = document.createElement("span");
-    face.className = `sign ${row.kind === "picture" ? "picture" : ""}`;
     face.setAttribute("role", "img");
     face.setAttribute("aria-label", tr("SignTable", "%1 — знак %2", sign.value, sign.reading));
     if (!sign.codes?.length && !sign.images?.length) {
+      face.className = "sign";
       face.textContent = sign.reading; // a sign the row's font and pictures lack
-    } else if (row.kind === "picture") {
-      drawImages(face, sign.images, [0, 0]);
-      face.style.width = `${Math.max(40, ...sign.images.map(([, x]) => x + 40))}px`;
     } else {
-      face.style.font = fontOf(row);
-      drawCodes(face, row, sign.codes);
+      drawSign(face, row, sign.codes, sign.images);
     }
     drawn.append(face);
     line.insertCell().textContent = sign.reading;

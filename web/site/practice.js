@@ -2,7 +2,7 @@
 // The practice: a system, a range and a direction chosen, a question asked,
 // the answer judged by the core, the boxes kept in the browser's storage.
 import { storage } from "./storage.js";
-import { drawCodes, drawImages, fontOf } from "./drawing.js";
+import { drawSign } from "./drawing.js";
 import { pageText, tr } from "./texts.js";
 
 const ranges = [10, 100, 1000, 10000, 79999];
@@ -21,7 +21,8 @@ export function openPractice(core, choice = null) {
   if (!wired) wire(core);
   loadProgress(core);
   if (choice) {
-    $("practiceSystem").value = choice.systems[0];
+    for (const box of systemBoxes()) box.checked = choice.systems.includes(box.value);
+    showKinds();
     $("practiceRange").value = String(choice.range);
     $("practiceDirection").value = choice.direction;
   }
@@ -58,7 +59,8 @@ export function practiceAct(key, value, core) {
 function wire(core) {
   wired = true;
   $("practiceTitle").textContent = tr("PracticeWindow", "Упражнения");
-  $("practiceSystemLabel").textContent = tr("ChoicePanel", "Системы");
+  $("practiceChoiceTitle").textContent = tr("ChoicePanel", "Что упражнять");
+  $("practiceSystemsLabel").textContent = tr("ChoicePanel", "Системы");
   $("practiceRangeLabel").textContent = tr("ChoicePanel", "&Числа:").replace("&", "");
   $("practiceDirectionLabel").textContent = tr("ChoicePanel", "&Направление:").replace("&", "");
   $("practiceAnswer").setAttribute("aria-label", tr("QuestionPage", "Ответ"));
@@ -73,21 +75,31 @@ function wire(core) {
     cell.textContent = tr("ProgressPage", title);
     head.append(cell);
   }
-  const system = $("practiceSystem");
+  // The systems grouped by kind, each a box to tick; a kind's box ticks all of its systems.
   for (const [kind, title] of Object.entries(kinds)) {
-    const group = document.createElement("optgroup");
-    group.label = tr("ChoicePanel", title);
-    for (const row of window.xantira.layout.filter((r) => r.system === kind))
-      group.append(new Option(row.outsideCaption, row.id));
-    system.append(group);
+    const kindBox = checkBox($("practiceKinds"), kind, tr("ChoicePanel", title));
+    kindBox.addEventListener("change", () => {
+      for (const box of systemBoxes(kind)) box.checked = kindBox.checked;
+    });
+    for (const row of window.xantira.layout.filter((r) => r.system === kind)) {
+      const box = checkBox($("practiceSystems"), row.id, row.outsideCaption);
+      box.dataset.kind = kind;
+      box.closest("label").title = row.name;
+    }
   }
+  // A newcomer starts at once, as on the desktop: the historical systems up to a hundred, reading.
+  for (const box of systemBoxes("historical")) box.checked = true;
+  showKinds();
   for (const range of ranges) {
     const text = range >= 10000 ? String(range).replace(/(\d)(?=(\d{3})+$)/g, "$1\u00a0") : String(range);
     $("practiceRange").append(new Option(tr("ChoicePanel", "до %1", text), String(range)));
   }
   $("practiceRange").value = "100";
   for (const [value, text] of directions) $("practiceDirection").append(new Option(tr("ChoicePanel", text), value));
-  $("practiceChoice").addEventListener("change", () => show(core, startChosen(core)));
+  $("practiceChoice").addEventListener("change", () => {
+    showKinds();
+    show(core, startChosen(core));
+  });
   $("practiceAnswerForm").addEventListener("submit", (event) => {
     event.preventDefault();
     if (current.judged) {
@@ -108,9 +120,30 @@ function wire(core) {
   $("practice").addEventListener("close", () => (current = null));
 }
 
+function checkBox(parent, value, text) {
+  const label = document.createElement("label");
+  const box = document.createElement("input");
+  box.type = "checkbox";
+  box.value = value;
+  label.append(box, ` ${text}`);
+  parent.append(label);
+  return box;
+}
+
+// The systems' boxes, of one kind or of all.
+function systemBoxes(kind = null) {
+  return [...$("practiceSystems").querySelectorAll("input")].filter((box) => kind === null || box.dataset.kind === kind);
+}
+
+// Each kind's box ticked while all of its systems are.
+function showKinds() {
+  for (const box of $("practiceKinds").querySelectorAll("input")) box.checked = systemBoxes(box.value).every((b) => b.checked);
+}
+
 function startChosen(core) {
   const seed = crypto.getRandomValues(new Uint32Array(1))[0];
-  return core.practiceStart([$("practiceSystem").value], Number($("practiceRange").value), $("practiceDirection").value, seed);
+  const systems = systemBoxes().filter((box) => box.checked).map((box) => box.value);
+  return core.practiceStart(systems, Number($("practiceRange").value), $("practiceDirection").value, seed);
 }
 
 function loadProgress(core) {
@@ -134,12 +167,22 @@ function saveProgress(core) {
   } catch {
     saved = false;
   }
-  $("practiceStorage").textContent = saved ? "" : pageText("Браузер не даёт сохранить успехи: они останутся только до закрытия страницы");
+  $("practiceStorage").textContent = saved ? "" : pageText("storageRefused");
   $("practiceStorage").hidden = saved;
 }
 
 function show(core, state) {
   current = state;
+  const asked = state.system !== null;
+  $("practiceAnswer").disabled = !asked;
+  $("practiceSubmit").disabled = !asked;
+  if (!asked) {
+    $("practicePrompt").textContent = tr("QuestionPage", "Не выбрано ни одной системы");
+    for (const id of ["practiceShown", "practicePalette"]) $(id).replaceChildren();
+    $("practiceVerdict").textContent = "";
+    showProgress(state);
+    return;
+  }
   const row = window.xantira.layout.find((r) => r.id === state.system);
   const reading = state.direction === "read";
   $("practicePrompt").textContent = reading ? tr("QuestionPage", "Какое это число?") : tr("QuestionPage", "Запишите число %1", state.number);
@@ -151,16 +194,9 @@ function show(core, state) {
   shown.removeAttribute("aria-label");
   if (reading) {
     const face = document.createElement("span");
-    face.className = `sign ${row.kind === "picture" ? "picture" : ""}`;
     face.setAttribute("role", "img");
     face.setAttribute("aria-label", state.question);
-    if (row.kind === "picture") {
-      drawImages(face, state.images, [0, 0]);
-      face.style.width = `${Math.max(40, ...state.images.map(([, x]) => x + 40))}px`;
-    } else {
-      face.style.font = fontOf(row);
-      drawCodes(face, row, state.codes);
-    }
+    drawSign(face, row, state.codes, state.images);
     shown.append(face);
   }
   const palette = $("practicePalette");
@@ -176,7 +212,7 @@ function show(core, state) {
     });
     palette.append(button);
   }
-  $("practiceSubmit").textContent = state.judged ? pageText("Дальше") : pageText("Проверить");
+  $("practiceSubmit").textContent = state.judged ? pageText("next") : pageText("check");
   const verdict = $("practiceVerdict");
   if (state.judged) {
     const answer = $("practiceAnswer").value.trim();

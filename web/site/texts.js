@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's texts. Those the desktop window shows too are its own, in
-// their contexts, and read in the language in use through the core's table
-// (translations/xantira_en.ts); the few only the page has carry their English here.
+// The page's texts, all in the language in use through the core's table
+// (translations/xantira_en.ts): those the desktop window shows too in their
+// contexts, the few only the page has by their keys (web/core/page_texts.cpp).
 
 let core = null;
-let english = false;
+let pageTexts = {};
 
-export function useTexts(loadedCore, isEnglish) {
+export function useTexts(loadedCore) {
   core = loadedCore;
-  english = isEnglish;
+  pageTexts = core.pageTexts();
 }
 
 // A text of the desktop's, %1… filled in.
@@ -16,16 +16,9 @@ export function tr(context, text, ...args) {
   return fill(core.translate(context, text), args);
 }
 
-const pageOnly = {
-  "Язык": "Language",
-  "Проверить": "Check",
-  "Дальше": "Next",
-  "Браузер не даёт сохранить успехи: они останутся только до закрытия страницы":
-    "The browser does not let the progress be kept: it lasts only until the page is closed",
-};
-
-export function pageText(text, ...args) {
-  return fill(english ? pageOnly[text] ?? text : text, args);
+// A text only the page shows, by its key.
+export function pageText(key, ...args) {
+  return fill(pageTexts[key], args);
 }
 
 function fill(pattern, args) {

@@ -194,7 +194,7 @@ test("the guide finds systems by their Russian and English names", async () => {
 test("axe finds no serious accessibility violations", async () => {
   const axe = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
   const page = await session.open(`?date=${date}`);
-  for (const open of [null, "#guideButton", "#practiceButton"]) {
+  for (const open of [null, "#guideButton", "#practiceButton", "#tableButton"]) {
     if (open) await page.click(open);
     await page.addScriptTag({ content: axe });
     const violations = await page.evaluate(async () => {
@@ -207,4 +207,210 @@ test("axe finds no serious accessibility violations", async () => {
     if (open) await page.keyboard.press("Escape");
   }
   await page.close();
+});
+
+// The codes a text row's drawing holds, the Private Use Area undone (web/site/drawing.js).
+function codesOfDrawing(text) {
+  return [...text].map((c) => c.charCodeAt(0)).map((code) => (code >= 0xe000 && code < 0xe000 + 0x1900 ? code - 0xe000 : code));
+}
+
+test("a printed table draws each cell as its row does and reads it as the command line", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => (window.print = () => {}));
+  await page.click("#tableButton");
+  await page.$eval("#tableFrom", (box) => (box.value = "1980"));
+  await page.$eval("#tableTo", (box) => (box.value = "1999"));
+  await page.click("#tableAll");
+  await page.click("#tablePrint");
+  const cells = await page.$$eval("#printedTable td[data-row]", (tds) =>
+    tds.map((td) => {
+      const face = td.firstElementChild;
+      return { id: td.dataset.row, n: Number(td.dataset.number), reading: td.dataset.reading, text: face.textContent, images: face.dataset.drawn ?? null };
+    }));
+  const printed = execFileSync(paths.xantira, ["--print", "1980..1999", "--json"], { encoding: "utf8" }).trim().split("\n").map((line) => JSON.parse(line));
+  assert.equal(cells.length, 20 * printed[0].rows.length);
+  for (const line of printed) {
+    const n = line.value;
+    const state = await page.evaluate((t) => window.xantira.act({ type: t }), String(n));
+    for (const row of line.rows) {
+      const cell = cells.find((c) => c.id === row.id && c.n === n);
+      assert.equal(cell?.reading, row.reading, `${row.id} for ${n}`);
+      const { control } = row;
+      if (control in state.pictures) assert.deepEqual(JSON.parse(cell.images), state.pictures[control], `${row.id} for ${n}`);
+      else if (control in state.rows) assert.deepEqual(codesOfDrawing(cell.text), state.rows[control], `${row.id} for ${n}`);
+      else assert.equal(cell.text, state.l2);
+    }
+  }
+  await page.emulateMediaType("print");
+  const shown = await page.evaluate(() => ({
+    table: getComputedStyle(document.getElementById("printedTable")).display,
+    window: getComputedStyle(document.getElementById("quelt")).display,
+  }));
+  assert.deepEqual(shown, { table: "block", window: "none" });
+  await page.close();
+});
+
+test("a worksheet leaves the learner's side blank and ends with the answers; a wrong choice says why", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => (window.print = () => {}));
+  await page.click("#tableButton");
+  await page.$eval("#tableFrom", (box) => (box.value = "7"));
+  await page.$eval("#tableTo", (box) => (box.value = "9"));
+  await page.click("#tableWorksheet");
+  const sections = async () =>
+    page.$$eval("#printedTable .printed-section", (parts) =>
+      parts.map((part) => ({
+        title: part.querySelector("h2").textContent,
+        learner: part.querySelector("p") !== null,
+        numbers: [...part.querySelectorAll("td.number")].map((td) => td.textContent).join(" "),
+        numerals: part.querySelectorAll("td[data-reading]").length,
+        blank: part.querySelectorAll("td.blank").length,
+      })));
+  for (const [side, expected] of [
+    ["0", [
+      { title: "Запишите каждое число цифрами этих систем", learner: true, numbers: "7 8 9", numerals: 0, blank: 15 },
+      { title: "Ответы", learner: false, numbers: "7 8 9", numerals: 15, blank: 0 },
+    ]],
+    ["1", [
+      { title: "Прочитайте числа и запишите каждое обычными цифрами", learner: true, numbers: "  ", numerals: 15, blank: 3 },
+      { title: "Ответы", learner: false, numbers: "7 8 9", numerals: 15, blank: 0 },
+    ]],
+  ]) {
+    await page.$eval("#tableBlankSide", (select, index) => (select.selectedIndex = Number(index)), side);
+    await page.click("#tablePrint");
+    assert.deepEqual(await sections(), expected, `blank side ${side}`);
+  }
+  await page.$eval("#tableFrom", (box) => (box.value = "10"));
+  await page.click("#tablePrint");
+  assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "в диапазоне «10..9» начало больше конца");
+  await page.$eval("#tableFrom", (box) => (box.value = "1"));
+  await page.click("#tableNone");
+  await page.click("#tablePrint");
+  assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "Отметьте хотя бы одну систему");
+  await page.close();
+});
+
+test("the practice takes several systems at once, by kind or one by one, and asks only of them", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.click("#practiceButton");
+  const ticked = () => page.$$eval("#practiceSystems input:checked", (boxes) => boxes.map((box) => box.value));
+  const layout = await page.evaluate(() => window.xantira.layout);
+  const ofKind = (kind) => layout.filter((row) => row.system === kind).map((row) => row.id).sort();
+  assert.deepEqual((await ticked()).sort(), ofKind("historical"), "a newcomer starts on the historical systems");
+  await page.click("#practiceKinds input[value=historical]");
+  await page.click("#practiceKinds input[value=code]");
+  assert.deepEqual((await ticked()).sort(), ofKind("code"));
+  await page.click("#practiceKinds input[value=code]");
+  const none = await page.evaluate(() => ({
+    prompt: document.getElementById("practicePrompt").textContent,
+    answer: document.getElementById("practiceAnswer").disabled,
+    system: window.xantira.state().practice.system,
+  }));
+  assert.deepEqual(none, { prompt: "Не выбрано ни одной системы", answer: true, system: null });
+  for (const id of ["roman", "maya"]) await page.click(`#practiceSystems input[value=${id}]`);
+  const asked = new Set();
+  for (let i = 0; i < 12; i++) {
+    const state = await page.evaluate(() => window.xantira.state().practice);
+    asked.add(state.system);
+    await page.evaluate((s) => {
+      window.xantira.act({ answer: String(s.number) });
+      window.xantira.act({ next: true });
+    }, state);
+  }
+  assert.deepEqual([...asked].sort(), ["maya", "roman"]);
+  // A kind's box stands ticked once every system of the kind is.
+  for (const id of ofKind("invented")) await page.click(`#practiceSystems input[value=${id}]`);
+  assert.equal(await page.$eval("#practiceKinds input[value=invented]", (box) => box.checked), true);
+  await page.close();
+});
+
+test("a row's tooltip explains what it shows, on hover and on focus", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => window.xantira.act({ type: "1984" }));
+  const tip = () => page.$eval("#tooltip", (t) => (t.hidden ? null : t.textContent));
+  for (const [control, id] of [["P62", "hebrew"], ["PB7", "maya"], ["l2", "roman"]]) {
+    await page.hover(`#${control}`);
+    const shown = await tip();
+    const row = await page.evaluate((c) => window.xantira.core.row(c), control);
+    assert.equal(shown, row.explanation, control);
+    const name = await page.evaluate((i) => window.xantira.layout.find((r) => r.id === i).name, id);
+    assert.ok(shown.includes(name) && shown.includes(row.reading), `${control}: ${shown}`);
+  }
+  await page.mouse.move(1, 700);
+  assert.equal(await tip(), null, "leaving the row hides it");
+  await page.focus("#P6");
+  assert.match(await tip(), /١٩٨٤/);
+  assert.equal(await page.$eval("#P6", (e) => e.getAttribute("aria-describedby")), "tooltip");
+  await page.keyboard.press("Escape");
+  assert.equal(await tip(), null, "Escape hides it");
+  await page.close();
+});
+
+test("a row copies its reading and its usual form, and a pasted or dropped numeral is read back", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => {
+    window.copied = [];
+    navigator.clipboard.writeText = async (text) => window.copied.push(text);
+  });
+  const printed = JSON.parse(execFileSync(paths.xantira, ["--print", "1984", "--json"], { encoding: "utf8" }));
+  const cli = Object.fromEntries(printed.rows.map((row) => [row.control, row]));
+  await page.evaluate(() => window.xantira.act({ type: "1984" }));
+  const menuItems = async (control) => {
+    await page.click(`#${control}`, { button: "right" });
+    return page.$$eval("#rowMenu button", (items) => items.map((item) => !item.hidden));
+  };
+  for (const [control, item] of [["P62", 0], ["P62", 1], ["P37", 1], ["l2", 0]]) {
+    const shown = await menuItems(control);
+    assert.deepEqual(shown, [true, Boolean(cli[control].standard), true], control);
+    await page.click(`#rowMenu button:nth-child(${item + 1})`);
+    const copied = await page.evaluate(() => window.copied.at(-1));
+    assert.equal(copied, item === 0 ? cli[control].reading : cli[control].standard, `${control} item ${item}`);
+  }
+  await page.focus("#P6");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("c");
+  await page.keyboard.up("Control");
+  assert.equal(await page.evaluate(() => window.copied.at(-1)), cli.P6.reading, "Ctrl+C copies the focused row");
+
+  const readBack = (text, how) =>
+    page.evaluate((t, h) => {
+      const data = new DataTransfer();
+      data.setData("text/plain", t);
+      if (h === "paste") document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+      else document.getElementById("T1").dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true }));
+      return { box: document.getElementById("ze1").value, read: document.getElementById("readResult").textContent };
+    }, text, how);
+  await page.evaluate(() => window.xantira.act({ type: "5" }));
+  for (const [text, how, expected] of [
+    ["MCMLXXXIV", "paste", { box: "1984", read: "Прочитано: Римские цифры" }],
+    ["٣", "drop", { box: "3", read: "Прочитано: Арабский, Фарси" }],
+    ["не число", "paste", { box: "3", read: "Не удалось прочитать число" }],
+  ])
+    assert.deepEqual(await readBack(text, how), expected, text);
+  await page.close();
+});
+
+test("where the browser refuses its storage the practice says its progress is not kept", async () => {
+  for (const [lang, message] of [
+    ["ru", "Браузер не даёт сохранить успехи: они останутся только до закрытия страницы"],
+    ["en", "The browser does not let the progress be kept: it lasts only until the page is closed"],
+  ]) {
+    const page = await session.browser.newPage();
+    await page.evaluateOnNewDocument(() =>
+      Object.defineProperty(window, "localStorage", {
+        get() {
+          throw new DOMException("refused", "SecurityError");
+        },
+      }));
+    await page.goto(`${session.origin}/?date=${date}&lang=${lang}`);
+    await page.waitForFunction(() => window.xantira !== undefined);
+    const shown = await page.evaluate(() => {
+      window.xantira.act({ practice: { seed: 3, systems: ["roman"], range: 10, direction: "read" } });
+      window.xantira.act({ answer: "1" });
+      const line = document.getElementById("practiceStorage");
+      return line.hidden ? null : line.textContent;
+    });
+    assert.equal(shown, message, lang);
+    await page.close();
+  }
 });

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/core/printed_table.h"
+
+#include "numerals/primitives.h"
+#include "numerals/readings.h"
+#include "numerals/translate.h"
+#include "rows/row_readings.h"
+#include "rows/row_table.h"
+#include "web/core/json_text.h"
+
+#include <vector>
+
+namespace web {
+
+namespace {
+
+// As many cells as a page prints without making the browser wait long.
+constexpr std::size_t kCellLimit = 10000;
+
+std::string Problem(const std::string &text)
+{
+    JsonText json;
+    json.beginObject().key("problem").value(text).endObject();
+    return json.text();
+}
+
+void Cell(JsonText &json, const rows::RowSpec &row, int n)
+{
+    const std::u16string raw = numerals::DecimalText(n);
+    json.beginObject();
+    if (row.kind == rows::RowKind::PaintBox) {
+        json.key("images");
+        ImagesOf(json, row.compose(n));
+    } else {
+        json.key("codes");
+        CodesOf(json, row.convert(numerals::BoxText(raw)));
+    }
+    json.key("reading").value(numerals::ReadRow(row.id, row.convert, raw, n).text);
+    json.endObject();
+}
+
+} // namespace
+
+std::string PrintedTableJson(std::string_view ids, int from, int to, std::optional<rows::BlankSide> worksheet)
+{
+    using numerals::Filled;
+    using numerals::Translated;
+    std::vector<const rows::RowSpec *> chosen;
+    while (!ids.empty()) {
+        const std::size_t end = ids.find(',');
+        if (const rows::RowSpec *row = rows::FindRowById(ids.substr(0, end)))
+            chosen.push_back(row);
+        ids.remove_prefix(end == std::string_view::npos ? ids.size() : end + 1);
+    }
+    for (const int bound : {from, to}) {
+        if (bound < numerals::kSmallestNumber || bound > numerals::kLargestNumber)
+            return Problem(Filled(Translated("NumberList", "«%1»: число должно быть от %2 до %3"),
+                                  {std::to_string(bound), std::to_string(numerals::kSmallestNumber),
+                                   std::to_string(numerals::kLargestNumber)}));
+    }
+    if (from > to)
+        return Problem(Filled(Translated("NumberList", "в диапазоне «%1» начало больше конца"),
+                              {std::to_string(from) + ".." + std::to_string(to)}));
+    if (chosen.empty())
+        return Problem(Translated("ExportDialog", "Отметьте хотя бы одну систему"));
+    const std::size_t cells = std::size_t(to - from + 1) * chosen.size();
+    if (cells > kCellLimit)
+        return Problem(Filled(Translated("WebPage", "В таблице %1 клеток, а страница печатает не больше %2: "
+                                                    "выберите меньше чисел или систем"),
+                              {std::to_string(cells), std::to_string(kCellLimit)}));
+
+    std::vector<int> numbers;
+    for (int n = from; n <= to; ++n)
+        numbers.push_back(n);
+    JsonText json;
+    json.beginObject().key("sections").beginArray();
+    for (const rows::TableSection &section : rows::TableSections(numbers, worksheet)) {
+        json.beginObject()
+            .key("title")
+            .value(section.title)
+            .key("numbersShown")
+            .value(section.numbersShown)
+            .key("numeralsShown")
+            .value(section.numeralsShown)
+            .key("forLearner")
+            .value(section.forLearner)
+            .endObject();
+    }
+    json.endArray();
+    json.key("learnerLine").value(rows::LearnerLine());
+    json.key("numberCaption").value(Translated("RangeTable", "Число"));
+    json.key("numbers").beginArray();
+    for (const int n : numbers)
+        json.value(n);
+    json.endArray().key("columns").beginArray();
+    for (const rows::RowSpec *row : chosen) {
+        json.beginObject().key("id").value(row->id).key("control").value(row->control);
+        json.key("caption").value(rows::OutsideCaption(*row)).key("cells").beginArray();
+        for (const int n : numbers)
+            Cell(json, *row, n);
+        json.endArray().endObject();
+    }
+    json.endArray().endObject();
+    return json.text();
+}
+
+} // namespace web
