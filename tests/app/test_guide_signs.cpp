@@ -126,7 +126,8 @@ void TestGuideSigns::everySignWrittenIsListed()
             listed.insert(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
     }
     for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; ++n) {
-        const numerals::BoxText box(numerals::DecimalText(n));
+        const std::u16string decimal = numerals::DecimalText(n);
+        const numerals::BoxText box(decimal); // a view of decimal
         for (const std::string &written :
              {rows::ReadingOf(row, box, n).text, numerals::StandardFormOf(row.id, row.convert, n).text}) {
             const QString text = QString::fromStdString(written);

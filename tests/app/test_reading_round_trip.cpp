@@ -10,6 +10,7 @@
 #include "pictures/picture_rows.h"
 #include "rows/row_readings.h"
 #include "rows/row_table.h"
+#include "support/number_step.h"
 
 #include <QFile>
 #include <QTest>
@@ -21,11 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-#ifndef XANTIRA_NUMBER_STEP
-#define XANTIRA_NUMBER_STEP 1
-#endif
-// How far the loops over every number step: every number but under the sanitizers.
-constexpr int kNumberStep = XANTIRA_NUMBER_STEP;
 using namespace std::string_view_literals;
 
 // How a row's glyph order relates to the order of the Unicode text.

@@ -6,16 +6,13 @@
 // row borrows from another script's glyph never reaches its text.
 #include "numerals/standard_forms.h"
 #include "rows/row_readings.h"
+#include "support/number_step.h"
 
 #include <QTest>
 
 #include <unicode/uscript.h>
 
 #include <map>
-
-#ifndef XANTIRA_NUMBER_STEP
-#define XANTIRA_NUMBER_STEP 1
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -126,8 +123,9 @@ void TestReadingScripts::onlyTheSystemsScripts()
     QFETCH(QStringList, scripts);
     scripts << u"Zyyy"_s << u"Zinh"_s;
     const rows::RowSpec &row = *rows::FindRowById(id.toStdString());
-    for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; n += XANTIRA_NUMBER_STEP) {
-        const numerals::BoxText box(numerals::DecimalText(n));
+    for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber; n += kNumberStep) {
+        const std::u16string decimal = numerals::DecimalText(n);
+        const numerals::BoxText box(decimal); // a view of decimal
         for (const std::string &text :
              {rows::ReadingOf(row, box, n).text, numerals::StandardFormOf(row.id, row.convert, n).text}) {
             for (const char32_t c : numerals::Utf32(text)) {

@@ -7,6 +7,7 @@
 #include "numerals/readings.h"
 #include "numerals/standard_forms.h"
 #include "rows/row_table.h"
+#include "support/number_step.h"
 
 #include <QTest>
 
@@ -317,7 +318,7 @@ void TestStandardForms::usualFormsAreOnePerNumber()
     const bool babylonian = id == u"assyrian";
     std::map<std::string, int> taught;
     QStringList faults;
-    for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber && faults.size() < 5; ++n) {
+    for (int n = numerals::kSmallestNumber; n <= numerals::kLargestNumber && faults.size() < 5; n += kNumberStep) {
         const std::string usual = numerals::HasStandardForms(row.id)
                                       ? numerals::StandardFormOf(row.id, row.convert, n).text
                                       : numerals::ReadRow(row.id, row.convert, numerals::DecimalText(n), n).text;
