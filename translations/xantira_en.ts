@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
+    <message>
+        <source>Число от 0 до 79999, записанное в 58 системах счёта: исторических, живых, кодах и вымышленных.</source>
+        <translation>A number from 0 to 79999 written in 58 numeral systems: historical, living, codes and invented.</translation>
+    </message>
+    <message>
+        <source>При запуске в поле стоит сегодняшняя дата, посчитанная в днях от 30 декабря 1899 года: 1 января 2024 года — это 45292.</source>
+        <translation>At start the box holds today's date counted in days since 30 December 1899: 1 January 2024 is 45292.</translation>
+    </message>
+    <message>
+        <source>Свободная программа по лицензии GNU GPL версии 3 или любой более поздней.</source>
+        <translation>Free software under the GNU GPL, version 3 or any later version.</translation>
+    </message>
+    <message>
+        <source>Шрифты цифр сделаны из шрифтов Noto (SIL Open Font License 1.1) и собственных рисунков проекта; корейские слоги картинок — из шрифта Nanum Gothic (SIL Open Font License 1.1), знаки майя, ассирийские и иератические нарисованы проектом.</source>
+        <translation>The numeral fonts are made from the Noto fonts (SIL Open Font License 1.1) and the project's own drawings; the Korean syllables of the pictures come from Nanum Gothic (SIL Open Font License 1.1), the Maya, Assyrian and hieratic signs are drawn by the project.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>ChoicePanel</name>
     <message>
         <source>Исторические</source>
@@ -406,6 +433,18 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Упражнения</source>
         <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Число от 0 до 79999. При запуске здесь сегодняшняя дата, посчитанная в днях от 30 декабря 1899 года</source>
+        <translation>A number from 0 to 79999. At start it is today's date, counted in days since 30 December 1899</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>«%1» — не число, поле стало 0; Ctrl+Z вернёт</source>
+        <translation>“%1” is not a number, the box became 0; Ctrl+Z brings it back</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +1980,34 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Упражняться в этой системе</source>
         <translation>Practise this system</translation>
+    </message>
+    <message>
+        <source>%1 прочитает это как %2</source>
+        <translation>%1 reads this as %2</translation>
+    </message>
+    <message>
+        <source>Справочник по системам счёта</source>
+        <translation>Guide to the numeral systems</translation>
+    </message>
+    <message>
+        <source>Упражнения: читать и писать числа</source>
+        <translation>Practice: reading and writing numbers</translation>
+    </message>
+    <message>
+        <source>Язык (Language)</source>
+        <translation>Language (Язык)</translation>
+    </message>
+    <message>
+        <source>О программе…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Меню: печать, сохранение, таблица чисел, справочник, упражнения, язык, о программе</source>
+        <translation>Menu: print, save, table of numbers, guide, practice, language, about</translation>
     </message>
 </context>
 <context>

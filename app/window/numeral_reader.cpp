@@ -12,6 +12,21 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace {
+
+// The systems that read the numeral as its value.
+QString SystemsOf(const numerals::ReadBack &read)
+{
+    QStringList names;
+    for (const numerals::SystemReading &reading : read.readings) {
+        if (reading.value == read.value)
+            names.append(QString::fromStdString(rows::SystemCaption(*reading.system)));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 void NumeralReader::read(const QString &text, std::string_view preferredRow) const
 {
     const std::u16string_view characters = View(text);
@@ -20,13 +35,14 @@ void NumeralReader::read(const QString &text, std::string_view preferredRow) con
         m_bar.showReadResult(tr("Не удалось прочитать число"));
         return;
     }
-    QStringList names;
-    for (const numerals::SystemReading &reading : read->readings) {
-        if (reading.value == read->value)
-            names.append(QString::fromStdString(rows::SystemCaption(*reading.system)));
-    }
-    m_bar.showReadResult(tr("Прочитано: %1").arg(names.join(QStringLiteral(", "))));
+    m_bar.showReadResult(tr("Прочитано: %1").arg(SystemsOf(*read)));
     m_bar.writeText(QString::number(read->value));
+}
+
+QString NumeralReader::readingOf(const QString &text) const
+{
+    const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(View(text));
+    return read ? QStringLiteral("%1 (%2)").arg(read->value).arg(SystemsOf(*read)) : QString();
 }
 
 void NumeralReader::readFrom(const QMimeData &data) const

@@ -79,7 +79,7 @@ void RefreshCycle::PaintBox11Paint()
     numerals::BoxText box(View(text));
     numerals::InputVerdict verdict = numerals::CheckTextInput(box);
     if (verdict.action == InputAction::ResetToZero) {
-        m_inputBar->writeText(QStringLiteral("0")); // runs a whole nested cycle on "0"
+        m_inputBar->resetToZero(text); // runs a whole nested cycle on "0"
         text = m_inputBar->text();
         box = numerals::BoxText(View(text));
         verdict = numerals::CheckTextInput(box);
