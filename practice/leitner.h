@@ -7,6 +7,7 @@
 #include "practice/random_source.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -45,6 +46,10 @@ void RecordAnswer(Progress &progress, const PairKey &pair, bool right);
 
 // The box of a pair, 1 when it has never been asked.
 int BoxOf(const Progress &progress, const PairKey &pair);
+
+// What to practise next: of the pairs asked, the one in the lowest box, the
+// one answered wrongly most often among those; none before any answer.
+std::optional<PairKey> NextToPractise(const Progress &progress);
 
 // One of the candidates (at least one), each as likely as its box's weight.
 const PairKey &ChoosePair(const Progress &progress, std::span<const PairKey> candidates, RandomSource &random);
