@@ -368,6 +368,26 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Сохранено: %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>С&amp;лучайные:</source>
+        <translation>R&amp;andom:</translation>
+    </message>
+    <message>
+        <source>чисел, взятых наугад из этих</source>
+        <translation>numbers drawn at random from these</translation>
+    </message>
+    <message>
+        <source>П&amp;еремешать, номер:</source>
+        <translation>Sh&amp;uffle, number:</translation>
+    </message>
+    <message>
+        <source>С тем же номером те же числа выйдут в том же порядке; ответы его называют</source>
+        <translation>The same number gives the same numbers in the same order; the answers name it</translation>
+    </message>
+    <message>
+        <source>по листу на &amp;каждую систему</source>
+        <translation>a sheet for &amp;each system</translation>
+    </message>
 </context>
 <context>
     <name>ExportFileDialog</name>
@@ -518,7 +538,7 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <name>PracticeRule</name>
     <message>
         <source>Значения знаков складываются, а меньший знак перед бо́льшим вычитается: IV = 5 − 1 = 4, XC = 100 − 10 = 90; один знак стоит подряд не больше трёх раз.</source>
-        <translation>The signs' values are added, but a smaller sign before a larger one is subtracted: IV = 5 − 1 = 4, XC = 100 − 10 = 90; no sign stands more than three times in a row.</translation>
+        <translation>The signs&apos; values are added, but a smaller sign before a larger one is subtracted: IV = 5 − 1 = 4, XC = 100 − 10 = 90; no sign stands more than three times in a row.</translation>
     </message>
     <message>
         <source>Позиционная запись: у каждой цифры от 0 до 9 свой знак, и он значит единицы, десятки, сотни… по своему месту, считая справа; пустой разряд пишется нулём.</source>
@@ -810,6 +830,22 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Ксантира других культур</source>
         <translation>Xantira of Other Cultures</translation>
+    </message>
+    <message>
+        <source>Ответы (числа перемешаны, номер %1)</source>
+        <translation>Answers (numbers shuffled, number %1)</translation>
+    </message>
+    <message>
+        <source>Запишите каждое число цифрами системы «%1»</source>
+        <translation>Write each number in the numerals of “%1”</translation>
+    </message>
+    <message>
+        <source>Прочитайте числа системы «%1» и запишите каждое обычными цифрами</source>
+        <translation>Read the numerals of “%1” and write each number in ordinary digits</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
