@@ -6,6 +6,7 @@
 #include "app/practice/progress_page.h"
 #include "app/practice/question_page.h"
 #include "app/widgets/window_behaviour.h"
+#include "app/widgets/window_fonts.h"
 #include "rows/practice_system.h"
 
 #include <QBoxLayout>
@@ -37,6 +38,8 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
 {
     setWindowTitle(tr("Упражнения"));
     setObjectName(QStringLiteral("practiceWindow"));
+    // Its own light colours, as the main window's: its inks are chosen for them, under any desktop palette.
+    setPalette(WindowPalette());
 
     m_storeMessage = new QLabel(this);
     m_storeMessage->setWordWrap(true);
@@ -60,12 +63,12 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_storeMessage);
     layout->addLayout(body);
-    resize(1100, 640);
     CloseOnEscape(*this);
 
     // A newcomer starts at once, anyone else where they left off.
     start(choice_memory::Load().value_or(FirstChoice()), QRandomGenerator::global()->generate());
     m_progressPage->showProgress(m_progress);
+    FitIntoScreen(*this, QSize(1100, 640));
 }
 
 void PracticeWindow::showPractice()

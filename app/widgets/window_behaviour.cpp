@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/window_behaviour.h"
 
+#include "app/widgets/window_layout.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
@@ -72,6 +75,23 @@ QAction *AddEscapeAction(QWidget &window, const QString &text, std::function<voi
 void CloseOnEscape(QWidget &window)
 {
     AddEscapeAction(window, QCoreApplication::translate("Window", "Закрыть"), [&window] { window.close(); });
+}
+
+void FitIntoScreen(QWidget &window, QSize preferred)
+{
+    const QScreen *screen = window.screen();
+    if (!screen) {
+        window.resize(preferred);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize room = available.size() - app::layout::kFrameAllowance;
+    window.resize(preferred.boundedTo(room).expandedTo(window.minimumSizeHint().boundedTo(room)));
+    const QSize framed = window.size() + app::layout::kFrameAllowance;
+    const QPoint corner
+        = available.topLeft()
+          + QPoint((available.width() - framed.width()) / 2, (available.height() - framed.height()) / 2);
+    window.move(std::max(corner.x(), available.left()), std::max(corner.y(), available.top()));
 }
 
 void BringToFront(QWidget &window)

@@ -6,6 +6,7 @@
 
 class QAction;
 class QKeyEvent;
+class QSize;
 class QString;
 class QWidget;
 
@@ -15,6 +16,10 @@ QAction *AddEscapeAction(QWidget &window, const QString &text, std::function<voi
 
 // Esc closes the window, or first the list, menu or popup open in it.
 void CloseOnEscape(QWidget &window);
+
+// Sizes a window to preferred, or smaller to fit the free area of its screen
+// with its frame and title bar, and places it there, centred.
+void FitIntoScreen(QWidget &window, QSize preferred);
 
 // Shows the window, or brings it in front of the others when it is open.
 void BringToFront(QWidget &window);
