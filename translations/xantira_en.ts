@@ -836,16 +836,16 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>Answers (numbers shuffled, number %1)</translation>
     </message>
     <message>
-        <source>Запишите каждое число цифрами системы «%1»</source>
-        <translation>Write each number in the numerals of “%1”</translation>
-    </message>
-    <message>
-        <source>Прочитайте числа системы «%1» и запишите каждое обычными цифрами</source>
-        <translation>Read the numerals of “%1” and write each number in ordinary digits</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: запишите числа цифрами этой системы</source>
+        <translation>%1: write the numbers in this system's numerals</translation>
+    </message>
+    <message>
+        <source>%1: запишите числа обычными цифрами</source>
+        <translation>%1: write the numbers in ordinary digits</translation>
     </message>
 </context>
 <context>

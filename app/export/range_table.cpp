@@ -192,9 +192,8 @@ std::vector<RangeTable::Section> RangeTable::sections() const
     std::vector<Section> answers;
     for (int i = 0; i < int(m_columns.size()); ++i) {
         const QString &caption = m_columns[std::size_t(i)].caption;
-        learner.push_back({writing
-                               ? tr("Запишите каждое число цифрами системы «%1»").arg(caption)
-                               : tr("Прочитайте числа системы «%1» и запишите каждое обычными цифрами").arg(caption),
+        learner.push_back({writing ? tr("%1: запишите числа цифрами этой системы").arg(caption)
+                                   : tr("%1: запишите числа обычными цифрами").arg(caption),
                            writing, !writing, true, i});
         answers.push_back({tr("%1: %2").arg(answersTitle, caption), true, true, false, i});
     }
@@ -309,7 +308,8 @@ QSize RangeTable::pictureSize() const
     int height = 0;
     for (const Section &section : sections()) {
         const std::vector<int> band = bandsOf(section, std::numeric_limits<qreal>::infinity()).front();
-        width = std::max(width, tableWidth(band));
+        // A worksheet's title is read whole: a sheet per system names its system there.
+        width = std::max({width, tableWidth(band), QFontMetrics(TitleFont()).horizontalAdvance(section.title)});
         height += topHeight(section) + headerHeight(band) + int(m_request.numbers.size()) * kRowHeight + kSectionGap;
     }
     return {std::max(width, kMinPictureWidth) + 2 * kPictureMargin, height - kSectionGap + 2 * kPictureMargin};

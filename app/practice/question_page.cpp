@@ -199,6 +199,7 @@ void QuestionPage::showScore(const practice::Session &session)
     showDrawing(false);
     m_paletteHolder->hide();
     m_answer->clear();
+    m_answer->setPlaceholderText({});
     m_answer->setReadOnly(true);
     QStringList missed;
     for (const auto &[id, times] : session.missed()) {
