@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_actions.h"
 
+#include "app/about_box.h"
 #include "app/export/export_dialog.h"
 #include "app/export/sheet_export.h"
 #include "app/guide/guide_window.h"
+#include "app/language/language_choice.h"
 #include "app/practice/practice_window.h"
 #include "app/widgets/qt_text.h"
+#include "app/widgets/window_behaviour.h"
 #include "app/window/input_bar.h"
 #include "app/window/numeral_reader.h"
 #include "app/window/numeral_sheets.h"
@@ -14,9 +17,21 @@
 #include "numerals/input_rules.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QPushButton>
 
 using rows::RowSpec;
+
+namespace {
+
+// A button's tooltip names the key of its action: "Упражнения (Ctrl+E)".
+QString WithKey(const QString &text, const QKeySequence &key)
+{
+    return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+} // namespace
 
 // Copying every row and reading a numeral back have their keys and sit in
 // the sheets' context menu with printing and export. A row's menu opens the
@@ -30,21 +45,31 @@ WindowActions::WindowActions(QWidget &window, NumeralSheets &sheets, InputBar &i
     , m_clipboard(clipboard)
     , m_reader(reader)
 {
-    QAction *close = addWindowAction(QStringLiteral("Ende"), "M2", QKeySequence(Qt::Key_Escape));
-    connect(close, &QAction::triggered, this, &WindowActions::closeChosen);
+    AddEscapeAction(m_window, QStringLiteral("Ende"), [this] {
+        emit closeChosen();
+    })->setObjectName(QStringLiteral("M2"));
     QAction *copyAll = addWindowAction(tr("Копировать всё"), "copyAll", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copyAll, &QAction::triggered, this, [this] { m_clipboard.copyAllRows(); });
     QAction *readClipboard = addWindowAction(tr("Прочитать число из буфера"), "readClipboard",
                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(readClipboard, &QAction::triggered, this, [this] { m_reader.readClipboard(); });
+    // A plain paste the box refused may be a numeral the reader knows.
+    connect(&m_inputBar, &InputBar::pasteRefused, this, [this, readClipboard](const QString &pasted) {
+        const QString reading = m_reader.readingOf(pasted);
+        if (!reading.isEmpty())
+            m_inputBar.showReadResult(tr("%1 прочитает это как %2")
+                                          .arg(readClipboard->shortcut().toString(QKeySequence::NativeText), reading));
+    });
     m_sheets.setContextMenuPolicy(Qt::ActionsContextMenu);
     m_sheets.addActions({copyAll, readClipboard});
-    m_sheets.addActions(addExportActions());
+    const QList<QAction *> exports = addExportActions();
+    m_sheets.addActions(exports);
     m_rowMenu = std::make_unique<RowMenu>(m_window, m_readings, m_clipboard, copyAll, readClipboard);
     connect(&m_sheets, &NumeralSheets::rowMenuRequested, this,
             [this](const RowSpec &row, QPoint globalPos) { m_rowMenu->popup(row, globalPos); });
-    addGuideActions();
-    addPracticeActions();
+    QAction *guide = addGuideActions();
+    QAction *practice = addPracticeActions();
+    addWindowMenu({exports, {guide, practice}, {copyAll, readClipboard}});
 }
 
 WindowActions::~WindowActions() = default;
@@ -65,7 +90,7 @@ QList<QAction *> WindowActions::addExportActions()
 }
 
 // The guide, made when first asked for: F1, its button and a row's menu, which opens it on that row.
-void WindowActions::addGuideActions()
+QAction *WindowActions::addGuideActions()
 {
     const auto openGuide = [this](const RowSpec *row) {
         if (!m_guide)
@@ -75,11 +100,14 @@ void WindowActions::addGuideActions()
     QAction *guide = addWindowAction(tr("Справочник"), "guide", QKeySequence::HelpContents);
     connect(guide, &QAction::triggered, this, [openGuide] { openGuide(nullptr); });
     connect(m_inputBar.guideButton(), &QPushButton::clicked, guide, &QAction::trigger);
-    m_rowMenu->addRowAction(tr("Подробнее о системе"), [openGuide](const RowSpec &row) { openGuide(&row); });
+    m_inputBar.guideButton()->setToolTip(WithKey(tr("Справочник по системам счёта"), guide->shortcut()));
+    m_rowMenu->addRowAction(tr("Подробнее о системе"), guide->shortcut(),
+                            [openGuide](const RowSpec &row) { openGuide(&row); });
+    return guide;
 }
 
 // The practice, made when first asked for: Ctrl+E, its button and a row's menu, which practises that row.
-void WindowActions::addPracticeActions()
+QAction *WindowActions::addPracticeActions()
 {
     const auto practiceWindow = [this] {
         if (!m_practice)
@@ -89,8 +117,60 @@ void WindowActions::addPracticeActions()
     QAction *practice = addWindowAction(tr("Упражнения"), "practice", QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(practice, &QAction::triggered, this, [practiceWindow] { practiceWindow()->showPractice(); });
     connect(m_inputBar.practiceButton(), &QPushButton::clicked, practice, &QAction::trigger);
-    m_rowMenu->addRowAction(tr("Упражняться в этой системе"),
+    m_inputBar.practiceButton()->setToolTip(WithKey(tr("Упражнения: читать и писать числа"), practice->shortcut()));
+    m_rowMenu->addRowAction(tr("Упражняться в этой системе"), practice->shortcut(),
                             [practiceWindow](const RowSpec &row) { practiceWindow()->practise(row); });
+    return practice;
+}
+
+// Each language by its own name; a choice other than this run's holds from the next start.
+QMenu *WindowActions::languageMenu()
+{
+    auto *menu = new QMenu(tr("Язык (Language)"), &m_window);
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto *group = new QActionGroup(menu);
+    for (const auto &[language, name] : {std::pair{app::Language::Russian, QStringLiteral("Русский")},
+                                         std::pair{app::Language::English, QStringLiteral("English")}}) {
+        QAction *choice = menu->addAction(name);
+        choice->setCheckable(true);
+        choice->setChecked(language == app::StoredLanguage().value_or(app::CurrentLanguage()));
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, language] {
+            const QString note = LanguageChoice::choose(language);
+            if (!note.isEmpty())
+                m_inputBar.showReadResult(note);
+        });
+    }
+    return menu;
+}
+
+// The groups of actions apart, then the language and the About box.
+void WindowActions::addWindowMenu(const QList<QList<QAction *>> &groups)
+{
+    m_menu = new QMenu(&m_window);
+    m_menu->setObjectName(QStringLiteral("windowMenu"));
+    for (const QList<QAction *> &group : groups) {
+        m_menu->addActions(group);
+        m_menu->addSeparator();
+    }
+    m_menu->addMenu(languageMenu());
+    QAction *about = m_menu->addAction(tr("О программе…"));
+    about->setObjectName(QStringLiteral("about"));
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(&m_window); });
+
+    QAction *open = addWindowAction(tr("Меню"), "windowMenuKey", QKeySequence(Qt::Key_F10));
+    connect(open, &QAction::triggered, this, &WindowActions::popupWindowMenu);
+    connect(m_inputBar.menuButton(), &QPushButton::clicked, this, &WindowActions::popupWindowMenu);
+    m_inputBar.menuButton()->setToolTip(WithKey(
+        tr("Меню: печать, сохранение, таблица чисел, справочник, упражнения, язык, о программе"), open->shortcut()));
+}
+
+// Above the button, its right edge on the button's: the bar is at the window's foot.
+void WindowActions::popupWindowMenu()
+{
+    const QPushButton *button = m_inputBar.menuButton();
+    const QSize size = m_menu->sizeHint();
+    m_menu->popup(button->mapToGlobal(QPoint(button->width() - size.width(), -size.height())));
 }
 
 QAction *WindowActions::addWindowAction(const QString &text, const char *name, const QKeySequence &shortcut)

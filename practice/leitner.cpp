@@ -77,6 +77,16 @@ int BoxOf(const Progress &progress, const PairKey &pair)
     return found == progress.end() ? 1 : found->second.box;
 }
 
+std::optional<PairKey> NextToPractise(const Progress &progress)
+{
+    const auto weakest = std::ranges::min_element(progress, [](const auto &a, const auto &b) {
+        return std::pair(a.second.box, -a.second.wrong) < std::pair(b.second.box, -b.second.wrong);
+    });
+    if (weakest == progress.end())
+        return std::nullopt;
+    return weakest->first;
+}
+
 const PairKey &ChoosePair(const Progress &progress, std::span<const PairKey> candidates, RandomSource &random)
 {
     std::uint32_t total = 0;

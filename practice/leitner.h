@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -54,6 +55,10 @@ Progress Merged(const Progress &base, const Progress &ours, const Progress &thei
 
 // The box of a pair, 1 when it has never been asked.
 int BoxOf(const Progress &progress, const PairKey &pair);
+
+// What to practise next: of the pairs asked, the one in the lowest box, the
+// one answered wrongly most often among those; none before any answer.
+std::optional<PairKey> NextToPractise(const Progress &progress);
 
 // One of the candidates (at least one), each as likely as its box's weight.
 const PairKey &ChoosePair(const Progress &progress, std::span<const PairKey> candidates, RandomSource &random);

@@ -5,6 +5,7 @@
 #include "numerals/readings.h"
 #include "numerals/row_notes.h"
 #include "numerals/standard_forms.h"
+#include "practice/rules.h"
 
 #include <algorithm>
 #include <array>
@@ -117,6 +118,25 @@ bool ReadsAs(const PracticeSystem &system, std::string_view text, int n, std::st
     });
 }
 
+// Whether the answer is right, and the forms it is measured against.
+Judgement Judged(const Question &question, std::string_view answer)
+{
+    const int n = question.number;
+    const std::string numeral = NumeralText(question.system, n);
+    if (question.direction == Direction::Read) {
+        const std::optional<int> typed = TypedValue(answer);
+        return {typed == n, std::to_string(n), {}, {}};
+    }
+    const std::string usual = numerals::StandardFormOf(question.system.id, question.system.convert, n).text;
+    const std::string written = Written(question.system, answer, numeral);
+    // The row's own numeral and the usual form count even where the reader
+    // takes them for a smaller number the row writes alike (the Armenian ten
+    // thousands, a Hebrew letter with a geresh).
+    const bool right = written == Written(question.system, numeral, numeral) || (!usual.empty() && written == usual)
+                       || ReadsAs(question.system, written, n, numeral);
+    return {right, numeral, usual != numeral ? usual : std::string(), {}};
+}
+
 } // namespace
 
 bool WritesUnits(std::string_view id)
@@ -155,22 +175,17 @@ std::string NumeralText(const PracticeSystem &system, int n)
     return numerals::ReadRow(system.id, system.convert, numerals::DecimalText(n), n).text;
 }
 
+bool Unanswered(std::string_view answer)
+{
+    return Trimmed(answer).empty();
+}
+
 Judgement Judge(const Question &question, std::string_view answer)
 {
-    const int n = question.number;
-    const std::string numeral = NumeralText(question.system, n);
-    if (question.direction == Direction::Read) {
-        const std::optional<int> typed = TypedValue(answer);
-        return {typed == n, std::to_string(n), {}};
-    }
-    const std::string usual = numerals::StandardFormOf(question.system.id, question.system.convert, n).text;
-    const std::string written = Written(question.system, answer, numeral);
-    // The row's own numeral and the usual form count even where the reader
-    // takes them for a smaller number the row writes alike (the Armenian ten
-    // thousands, a Hebrew letter with a geresh).
-    const bool right = written == Written(question.system, numeral, numeral) || (!usual.empty() && written == usual)
-                       || ReadsAs(question.system, written, n, numeral);
-    return {right, numeral, usual != numeral ? usual : std::string()};
+    Judgement judgement = Judged(question, answer);
+    if (!judgement.right)
+        judgement.rule = RuleOf(question.system.id);
+    return judgement;
 }
 
 } // namespace practice

@@ -7,6 +7,7 @@
 
 #include "numerals/primitives.h"
 #include "practice/leitner.h"
+#include "practice/session.h"
 
 #include <array>
 #include <string>
@@ -31,12 +32,13 @@ inline constexpr std::string_view kUnitSeparator = " · ";
 bool WritesUnits(std::string_view id);
 
 // The largest numbers a practice may ask up to.
-inline constexpr std::array<int, 5> kRanges{10, 100, 1000, 10000, numerals::kLargestNumber};
+inline constexpr std::array<int, 6> kRanges{10, 50, 100, 1000, 10000, numerals::kLargestNumber};
 
 struct Choice {
     std::vector<PracticeSystem> systems;
     int range = 100;
     std::vector<Direction> directions{Direction::Read};
+    int sessionLength = kDefaultSessionLength; // questions in a session
 };
 
 struct Question {
@@ -63,7 +65,11 @@ struct Judgement {
     bool right = false;
     std::string expected;  // UTF-8: the decimal number for reading, the numeral for writing
     std::string usualForm; // writing: the system's usual written form where it differs from expected
+    std::string rule;      // wrong: the rule of the system the answer missed (practice/rules.h)
 };
+
+// An answer of blanks only, or none: it is not judged.
+bool Unanswered(std::string_view answer);
 
 // answer is the learner's text in UTF-8.
 Judgement Judge(const Question &question, std::string_view answer);

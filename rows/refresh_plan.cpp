@@ -46,7 +46,7 @@ void RefreshPlan::refreshText()
     numerals::BoxText box(m_view.boxText());
     numerals::InputVerdict verdict = numerals::CheckTextInput(box);
     if (verdict.action == InputAction::ResetToZero) {
-        m_view.writeBox(u"0"); // runs a whole nested cycle on "0"
+        m_view.resetToZero(box.raw); // runs a whole nested cycle on "0"
         box = numerals::BoxText(m_view.boxText());
         verdict = numerals::CheckTextInput(box);
     }

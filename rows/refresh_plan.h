@@ -24,6 +24,9 @@ public:
     // Writing a text the box does not hold runs a whole refresh of its own
     // before this returns, as typing it would.
     virtual void writeBox(std::u16string_view text) = 0;
+    // The box's text does not convert: it is to hold "0" instead, written as
+    // writeBox writes. replaced is the text it held, which a box may offer back.
+    virtual void resetToZero(std::u16string_view replaced) = 0;
     // The message line; an empty text clears it.
     virtual void showMessage(const std::string &text) = 0;
     virtual void drawPicture(const RowSpec &row, int n) = 0;

@@ -21,16 +21,21 @@ std::string SystemCaption(const numerals::NumeralSystem &system)
     return caption.append(" (").append(label).append(")");
 }
 
+std::string SystemsReadAs(const numerals::ReadBack &read)
+{
+    std::string names;
+    for (const numerals::SystemReading &reading : read.readings) {
+        if (reading.value == read.value)
+            names.append(names.empty() ? "" : ", ").append(SystemCaption(*reading.system));
+    }
+    return names;
+}
+
 std::string ReadResultLine(const std::optional<numerals::ReadBack> &read)
 {
     if (!read)
         return numerals::Translated("ReadResult", "Не удалось прочитать число");
-    std::string names;
-    for (const numerals::SystemReading &reading : read->readings) {
-        if (reading.value == read->value)
-            names.append(names.empty() ? "" : ", ").append(SystemCaption(*reading.system));
-    }
-    return numerals::Filled(numerals::Translated("ReadResult", "Прочитано: %1"), {names});
+    return numerals::Filled(numerals::Translated("ReadResult", "Прочитано: %1"), {SystemsReadAs(*read)});
 }
 
 std::string ReadBackLines(std::u16string_view text)

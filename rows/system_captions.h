@@ -18,6 +18,10 @@ namespace rows {
 // alone when no row writes the system.
 std::string SystemCaption(const numerals::NumeralSystem &system);
 
+// The captions of the systems that read the numeral as the value it was
+// taken for, separated by commas.
+std::string SystemsReadAs(const numerals::ReadBack &read);
+
 // "Прочитано: " and the systems that read the numeral as the value it was
 // taken for, or "Не удалось прочитать число" where it was not read.
 std::string ReadResultLine(const std::optional<numerals::ReadBack> &read);

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Ксантира других культур</source>
+        <translation>Xantira of Other Cultures</translation>
+    </message>
+    <message>
+        <source>Число от 0 до 79999, записанное в 58 системах счёта: исторических, живых, кодах и вымышленных.</source>
+        <translation>A number from 0 to 79999 written in 58 numeral systems: historical, living, codes and invented.</translation>
+    </message>
+    <message>
+        <source>При запуске в поле стоит сегодняшняя дата, посчитанная в днях от 30 декабря 1899 года: 1 января 2024 года — это 45292.</source>
+        <translation>At start the box holds today&apos;s date counted in days since 30 December 1899: 1 January 2024 is 45292.</translation>
+    </message>
+    <message>
+        <source>Свободная программа по лицензии GNU GPL версии 3 или любой более поздней.</source>
+        <translation>Free software under the GNU GPL, version 3 or any later version.</translation>
+    </message>
+    <message>
+        <source>Шрифты цифр сделаны из шрифтов Noto (SIL Open Font License 1.1) и собственных рисунков проекта; корейские слоги картинок — из шрифта Nanum Gothic (SIL Open Font License 1.1), знаки майя, ассирийские и иератические нарисованы проектом.</source>
+        <translation>The numeral fonts are made from the Noto fonts (SIL Open Font License 1.1) and the project&apos;s own drawings; the Korean syllables of the pictures come from Nanum Gothic (SIL Open Font License 1.1), the Maya, Assyrian and hieratic signs are drawn by the project.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>ChoicePanel</name>
     <message>
         <source>Исторические</source>
@@ -50,6 +77,14 @@
     <message>
         <source>&amp;Направление:</source>
         <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>%1 вопросов</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>&amp;Серия:</source>
+        <translation>&amp;Session:</translation>
     </message>
 </context>
 <context>
@@ -345,6 +380,26 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Сохранено: %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>С&amp;лучайные:</source>
+        <translation>R&amp;andom:</translation>
+    </message>
+    <message>
+        <source>чисел, взятых наугад из этих</source>
+        <translation>numbers drawn at random from these</translation>
+    </message>
+    <message>
+        <source>П&amp;еремешать, номер:</source>
+        <translation>Sh&amp;uffle, number:</translation>
+    </message>
+    <message>
+        <source>С тем же номером те же числа выйдут в том же порядке; ответы его называют</source>
+        <translation>The same number gives the same numbers in the same order; the answers name it</translation>
+    </message>
+    <message>
+        <source>по листу на &amp;каждую систему</source>
+        <translation>a sheet for &amp;each system</translation>
+    </message>
 </context>
 <context>
     <name>ExportFileDialog</name>
@@ -419,6 +474,18 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Упражнения</source>
         <translation>Practice</translation>
     </message>
+    <message>
+        <source>Число от 0 до 79999. При запуске здесь сегодняшняя дата, посчитанная в днях от 30 декабря 1899 года</source>
+        <translation>A number from 0 to 79999. At start it is today&apos;s date, counted in days since 30 December 1899</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>«%1» — не число, поле стало 0; Ctrl+Z вернёт</source>
+        <translation>“%1” is not a number, the box became 0; Ctrl+Z brings it back</translation>
+    </message>
 </context>
 <context>
     <name>InputRules</name>
@@ -474,6 +541,37 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Ксантира %1</source>
         <translation>Xantira %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRule</name>
+    <message>
+        <source>Значения знаков складываются, а меньший знак перед бо́льшим вычитается: IV = 5 − 1 = 4, XC = 100 − 10 = 90; один знак стоит подряд не больше трёх раз.</source>
+        <translation>The signs&apos; values are added, but a smaller sign before a larger one is subtracted: IV = 5 − 1 = 4, XC = 100 − 10 = 90; no sign stands more than three times in a row.</translation>
+    </message>
+    <message>
+        <source>Позиционная запись: у каждой цифры от 0 до 9 свой знак, и он значит единицы, десятки, сотни… по своему месту, считая справа; пустой разряд пишется нулём.</source>
+        <translation>Place value: each digit from 0 to 9 has its sign, which counts units, tens, hundreds… by its place, counted from the right; an empty place is written as zero.</translation>
+    </message>
+    <message>
+        <source>Позиционная запись по основанию %1: знак на каждом месте значит цифру от 0 до %2, умноженную на 1, %1, %1 × %1… по месту, считая справа.</source>
+        <translation>Place value in base %1: the sign in each place is a digit from 0 to %2, times 1, %1, %1 × %1… by its place, counted from the right.</translation>
+    </message>
+    <message>
+        <source>Счёт по двадцати: разряды значат 7200, 360, 20 и 1, от старшего к младшему, и в каждом стоит знак числа от 0 до 19.</source>
+        <translation>Counting by twenties: the places stand for 7200, 360, 20 and 1, the highest first, each with a sign for a number from 0 to 19.</translation>
+    </message>
+    <message>
+        <source>Шестидесятеричная запись: разряды значат 3600, 60 и 1; внутри разряда знаки десятков и единиц складываются.</source>
+        <translation>Base sixty: the places stand for 3600, 60 and 1; within a place the signs of tens and units are added.</translation>
+    </message>
+    <message>
+        <source>Запись по разрядам, от старшего к младшему: у тысяч, сотен, десятков и единиц свои знаки, и их значения складываются; пустой разряд пропускается.</source>
+        <translation>Place by place, the highest first: thousands, hundreds, tens and units have signs of their own, and their values are added; an empty place is left out.</translation>
+    </message>
+    <message>
+        <source>Разряды идут от младшего к старшему: сначала единицы и десятки, потом сотни и дальше; значения складываются.</source>
+        <translation>The places go from the lowest up: units and tens first, then hundreds and on; the values are added.</translation>
     </message>
 </context>
 <context>
@@ -572,6 +670,14 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Забыть все ответы и вернуть все системы в первый ящик?</source>
         <translation>Forget all the answers and put every system back into the first box?</translation>
     </message>
+    <message>
+        <source>Упражнять дальше: %1, %2 — ящик %3 из %4</source>
+        <translation>Practise next: %1, %2 — box %3 of %4</translation>
+    </message>
+    <message>
+        <source>Ответьте на первые вопросы, и здесь появится совет, что упражнять дальше.</source>
+        <translation>Answer the first questions, and here you will see what to practise next.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionPage</name>
@@ -643,6 +749,54 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>пробел</source>
         <translation>space</translation>
     </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Правило: %1</source>
+        <translation>Rule: %1</translation>
+    </message>
+    <message>
+        <source>Сначала напишите ответ</source>
+        <translation>Write an answer first</translation>
+    </message>
+    <message>
+        <source>Серия окончена</source>
+        <translation>Session over</translation>
+    </message>
+    <message>
+        <source>Верных ответов: %1 из %2</source>
+        <translation>Right answers: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 — ошибок: %2</source>
+        <translation>%1 — mistakes: %2</translation>
+    </message>
+    <message>
+        <source>Все ответы верны!</source>
+        <translation>Every answer right!</translation>
+    </message>
+    <message>
+        <source>Стоит повторить:</source>
+        <translation>Worth another look:</translation>
+    </message>
+    <message>
+        <source>Новая серия</source>
+        <translation>New session</translation>
+    </message>
+    <message>
+        <source>Enter — новая серия</source>
+        <translation>Enter — new session</translation>
+    </message>
+    <message>
+        <source>%1 — это %2</source>
+        <translation>%1 is %2</translation>
+    </message>
 </context>
 <context>
     <name>RangeTable</name>
@@ -701,6 +855,22 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>эта таблица в %1 заняла бы около %2 МБ, а выгрузка берёт не больше %3 МБ: возьмите меньше чисел или систем</source>
         <translation>this table would take about %2 MB as %1, and an export takes at most %3 MB: choose fewer numbers or systems</translation>
+    </message>
+    <message>
+        <source>Ответы (числа перемешаны, номер %1)</source>
+        <translation>Answers (numbers shuffled, number %1)</translation>
+    </message>
+    <message>
+        <source>%1: запишите числа цифрами этой системы</source>
+        <translation>%1: write the numbers in this system&apos;s numerals</translation>
+    </message>
+    <message>
+        <source>%1: запишите числа обычными цифрами</source>
+        <translation>%1: write the numbers in ordinary digits</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2245,34 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Упражняться в этой системе</source>
         <translation>Practise this system</translation>
+    </message>
+    <message>
+        <source>%1 прочитает это как %2</source>
+        <translation>%1 reads this as %2</translation>
+    </message>
+    <message>
+        <source>Справочник по системам счёта</source>
+        <translation>Guide to the numeral systems</translation>
+    </message>
+    <message>
+        <source>Упражнения: читать и писать числа</source>
+        <translation>Practice: reading and writing numbers</translation>
+    </message>
+    <message>
+        <source>Язык (Language)</source>
+        <translation>Language (Язык)</translation>
+    </message>
+    <message>
+        <source>О программе…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Меню: печать, сохранение, таблица чисел, справочник, упражнения, язык, о программе</source>
+        <translation>Menu: print, save, table of numbers, guide, practice, language, about</translation>
     </message>
 </context>
 <context>

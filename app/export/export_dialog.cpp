@@ -3,6 +3,7 @@
 
 #include "app/export/export_file_dialog.h"
 #include "app/export/export_print_dialog.h"
+#include "app/export/number_list.h"
 #include "app/widgets/qt_text.h"
 #include "numerals/primitives.h"
 #include "rows/row_readings.h"
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -27,6 +30,24 @@ namespace {
 constexpr std::string_view kFirstChoice[] = {"roman", "maya", "egyptian", "klingon", "hieratic"};
 
 constexpr int kCountedNumbers = 100; // a new range runs from the number in the box over this many
+constexpr int kFirstSampleSize = 20;
+constexpr int kLargestSeed = 999999; // short enough to copy from a page
+
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("xantira"), QStringLiteral("xantira"));
+}
+
+// The choices kept from the last table made.
+const QString kListChosen = QStringLiteral("export/listChosen");
+const QString kList = QStringLiteral("export/list");
+const QString kSystems = QStringLiteral("export/systems");
+const QString kSample = QStringLiteral("export/sample");
+const QString kSampleSize = QStringLiteral("export/sampleSize");
+const QString kShuffle = QStringLiteral("export/shuffle");
+const QString kWorksheet = QStringLiteral("export/worksheet");
+const QString kBlankSide = QStringLiteral("export/blankSide");
+const QString kSheetPerSystem = QStringLiteral("export/sheetPerSystem");
 
 } // namespace
 
@@ -55,6 +76,7 @@ ExportDialog::ExportDialog(int number, QWidget *parent)
     connect(save, &QPushButton::clicked, this, &ExportDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    recallChoices();
 }
 
 QWidget *ExportDialog::buildNumbers(int number)
@@ -81,15 +103,41 @@ QWidget *ExportDialog::buildNumbers(int number)
     range->addStretch();
     form->addRow(m_rangeChoice, range);
 
-    auto *listChoice = new QRadioButton(tr("&Список"), group);
+    m_listChoice = new QRadioButton(tr("&Список"), group);
     m_list = new QLineEdit(group);
     m_list->setObjectName(QStringLiteral("exportList"));
     m_list->setPlaceholderText(tr("например: 7, 12, 1984, 2000..2010"));
     m_list->setEnabled(false);
-    connect(listChoice, &QRadioButton::toggled, m_list, &QWidget::setEnabled);
+    connect(m_listChoice, &QRadioButton::toggled, m_list, &QWidget::setEnabled);
     connect(m_rangeChoice, &QRadioButton::toggled, m_from, &QWidget::setEnabled);
     connect(m_rangeChoice, &QRadioButton::toggled, m_to, &QWidget::setEnabled);
-    form->addRow(listChoice, m_list);
+    form->addRow(m_listChoice, m_list);
+
+    m_sample = new QCheckBox(tr("С&лучайные:"), group);
+    m_sample->setObjectName(QStringLiteral("exportSample"));
+    m_sampleSize = new QSpinBox(group);
+    m_sampleSize->setObjectName(QStringLiteral("exportSampleSize"));
+    m_sampleSize->setRange(1, kLargestSeed);
+    m_sampleSize->setValue(kFirstSampleSize);
+    m_sampleSize->setEnabled(false);
+    connect(m_sample, &QCheckBox::toggled, m_sampleSize, &QWidget::setEnabled);
+    auto *sample = new QHBoxLayout;
+    sample->addWidget(m_sampleSize);
+    sample->addWidget(new QLabel(tr("чисел, взятых наугад из этих"), group));
+    sample->addStretch();
+    form->addRow(m_sample, sample);
+
+    m_shuffle = new QCheckBox(tr("П&еремешать, номер:"), group);
+    m_shuffle->setObjectName(QStringLiteral("exportShuffle"));
+    m_seed = new QSpinBox(group);
+    m_seed->setObjectName(QStringLiteral("exportSeed"));
+    m_seed->setRange(0, kLargestSeed);
+    m_seed->setValue(int(QRandomGenerator::global()->bounded(kLargestSeed + 1)));
+    m_seed->setToolTip(tr("С тем же номером те же числа выйдут в том же порядке; ответы его называют"));
+    auto *shuffle = new QHBoxLayout;
+    shuffle->addWidget(m_seed);
+    shuffle->addStretch();
+    form->addRow(m_shuffle, shuffle);
     return group;
 }
 
@@ -132,9 +180,14 @@ QWidget *ExportDialog::buildWorksheet()
     m_blankSide->addItem(tr("записать числа цифрами систем"), int(BlankSide::Numerals));
     m_blankSide->addItem(tr("прочитать записанные числа"), int(BlankSide::Numbers));
     m_blankSide->setEnabled(false);
-    connect(m_worksheet, &QCheckBox::toggled, m_blankSide, &QWidget::setEnabled);
+    m_sheetPerSystem = new QCheckBox(tr("по листу на &каждую систему"), group);
+    m_sheetPerSystem->setObjectName(QStringLiteral("exportSheetPerSystem"));
+    m_sheetPerSystem->setEnabled(false);
+    for (QWidget *part : std::initializer_list<QWidget *>{m_blankSide, m_sheetPerSystem})
+        connect(m_worksheet, &QCheckBox::toggled, part, &QWidget::setEnabled);
     layout->addWidget(m_worksheet);
     layout->addWidget(m_blankSide, 1);
+    layout->addWidget(m_sheetPerSystem);
     return group;
 }
 
@@ -151,6 +204,13 @@ std::optional<TableRequest> ExportDialog::request()
                                 ? QStringLiteral("%1..%2").arg(m_from->value()).arg(m_to->value())
                                 : m_list->text();
     request.numbers = RangeTable::ParseNumbers(numbers, error);
+    // A sample comes in the order it was drawn in.
+    if (m_sample->isChecked() || m_shuffle->isChecked()) {
+        const auto seed = std::uint32_t(m_seed->value());
+        const std::size_t keep = m_sample->isChecked() ? std::size_t(m_sampleSize->value()) : request.numbers.size();
+        request.numbers = NumberList::Shuffled(std::move(request.numbers), seed, keep);
+        request.shuffleSeed = seed;
+    }
     for (int i = 0; i < m_systems->count(); ++i) {
         const QListWidgetItem *item = m_systems->item(i);
         if (item->checkState() == Qt::Checked)
@@ -158,8 +218,10 @@ std::optional<TableRequest> ExportDialog::request()
     }
     if (error.isEmpty() && request.rows.empty())
         error = tr("Отметьте хотя бы одну систему");
-    if (m_worksheet->isChecked())
+    if (m_worksheet->isChecked()) {
         request.worksheet = BlankSide(m_blankSide->currentData().toInt());
+        request.sheetPerSystem = m_sheetPerSystem->isChecked();
+    }
     showProblem(error);
     if (!error.isEmpty())
         return std::nullopt;
@@ -175,6 +237,7 @@ void ExportDialog::print()
         showProblem(tooLarge);
         return;
     }
+    keepChoices();
     ExportPrintDialog::print(this, RangeTable(std::move(*table)));
 }
 
@@ -190,6 +253,7 @@ void ExportDialog::save()
         showProblem(tooLarge);
         return;
     }
+    keepChoices();
     const RangeTable drawn(std::move(*table));
     if (const QString tooCostly = drawn.tooCostly(file->format); !tooCostly.isEmpty())
         showProblem(tooCostly);
@@ -197,4 +261,45 @@ void ExportDialog::save()
         showProblem(*error);
     else
         showProblem(tr("Сохранено: %1").arg(file->name));
+}
+
+// The range itself follows the number in the box; all else is as the last table had it.
+void ExportDialog::recallChoices()
+{
+    const QSettings settings = Settings();
+    if (!settings.contains(kSystems))
+        return;
+    const QStringList systems = settings.value(kSystems).toStringList();
+    for (int i = 0; i < m_systems->count(); ++i) {
+        QListWidgetItem *item = m_systems->item(i);
+        item->setCheckState(systems.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
+    }
+    if (settings.value(kListChosen).toBool())
+        m_listChoice->setChecked(true);
+    m_list->setText(settings.value(kList).toString());
+    m_sample->setChecked(settings.value(kSample).toBool());
+    m_sampleSize->setValue(settings.value(kSampleSize, kFirstSampleSize).toInt());
+    m_shuffle->setChecked(settings.value(kShuffle).toBool());
+    m_worksheet->setChecked(settings.value(kWorksheet).toBool());
+    m_blankSide->setCurrentIndex(std::max(0, m_blankSide->findData(settings.value(kBlankSide))));
+    m_sheetPerSystem->setChecked(settings.value(kSheetPerSystem).toBool());
+}
+
+void ExportDialog::keepChoices() const
+{
+    QSettings settings = Settings();
+    QStringList systems;
+    for (int i = 0; i < m_systems->count(); ++i) {
+        if (m_systems->item(i)->checkState() == Qt::Checked)
+            systems.append(m_systems->item(i)->data(Qt::UserRole).toString());
+    }
+    settings.setValue(kSystems, systems);
+    settings.setValue(kListChosen, !m_rangeChoice->isChecked());
+    settings.setValue(kList, m_list->text());
+    settings.setValue(kSample, m_sample->isChecked());
+    settings.setValue(kSampleSize, m_sampleSize->value());
+    settings.setValue(kShuffle, m_shuffle->isChecked());
+    settings.setValue(kWorksheet, m_worksheet->isChecked());
+    settings.setValue(kBlankSide, m_blankSide->currentData());
+    settings.setValue(kSheetPerSystem, m_sheetPerSystem->isChecked());
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's dialog for a table of numbers: which numbers (a range or a
-// list), which systems, a plain table or a worksheet with one side blank,
-// then printed or saved as PDF, PNG or SVG.
+// list, maybe a random sample of them, maybe shuffled), which systems, a
+// plain table or a worksheet with one side blank, for all the systems or one
+// sheet per system, then printed or saved as PDF, PNG or SVG. It opens with
+// the choices of the last table made.
 #pragma once
 
 #include "app/export/range_table.h"
@@ -37,11 +39,19 @@ private:
     QWidget *buildSystems();
     QWidget *buildWorksheet();
     void showProblem(const QString &problem);
+    void recallChoices();
+    void keepChoices() const;
 
     QRadioButton *m_rangeChoice = nullptr;
+    QRadioButton *m_listChoice = nullptr;
     QSpinBox *m_from = nullptr;
     QSpinBox *m_to = nullptr;
     QLineEdit *m_list = nullptr;
+    QCheckBox *m_sample = nullptr;
+    QSpinBox *m_sampleSize = nullptr;
+    QCheckBox *m_shuffle = nullptr;
+    QSpinBox *m_seed = nullptr;
+    QCheckBox *m_sheetPerSystem = nullptr;
     QListWidget *m_systems = nullptr;
     QCheckBox *m_worksheet = nullptr;
     QComboBox *m_blankSide = nullptr;

@@ -3,6 +3,9 @@
 
 #include "app/widgets/shown_text.h"
 #include "numerals/input_rules.h"
+#include "practice/random_source.h"
+
+#include <utility>
 
 namespace {
 
@@ -50,5 +53,18 @@ std::vector<int> NumberList::Parse(const QString &list, QString &error)
         for (int n = *first; n <= *last; ++n)
             numbers.push_back(n);
     }
+    return numbers;
+}
+
+std::vector<int> NumberList::Shuffled(std::vector<int> numbers, std::uint32_t seed, std::size_t keep)
+{
+    // Fisher and Yates from the front: the first keep places are a sample as good as the whole order.
+    practice::RandomSource random(seed);
+    keep = std::min(keep, numbers.size());
+    for (std::size_t i = 0; i < keep; ++i) {
+        const std::size_t drawn = i + random.below(static_cast<std::uint32_t>(numbers.size() - i));
+        std::swap(numbers[i], numbers[drawn]);
+    }
+    numbers.resize(keep);
     return numbers;
 }

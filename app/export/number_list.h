@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     // The numbers of the list in the order given, each read as the input box
     // reads it; nothing, and the reason in error, when the text is wrong.
     static std::vector<int> Parse(const QString &list, QString &error);
+
+    // The numbers in an order drawn from seed, the same on every platform;
+    // only the first keep of them, a random sample, when there are more.
+    static std::vector<int> Shuffled(std::vector<int> numbers, std::uint32_t seed, std::size_t keep);
 
 private:
     static std::optional<int> ParseNumber(const QString &text, const QString &item, QString &error);

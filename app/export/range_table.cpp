@@ -133,7 +133,8 @@ struct RangeTable::Section {
     QString title;
     bool numbersShown = true;
     bool numeralsShown = true;
-    bool forLearner = false; // with a line for the learner's name
+    bool forLearner = false;   // with a line for the learner's name
+    std::optional<int> column; // the one system of a worksheet per system; else all of them
 };
 
 struct RangeTable::Page {
@@ -249,11 +250,34 @@ QString RangeTable::title() const
 std::vector<RangeTable::Section> RangeTable::sections() const
 {
     if (!m_request.worksheet)
-        return {{title(), true, true, false}};
-    const Section answers{tr("Ответы"), true, true, false};
-    if (*m_request.worksheet == BlankSide::Numerals)
-        return {{tr("Запишите каждое число цифрами этих систем"), true, false, true}, answers};
-    return {{tr("Прочитайте числа и запишите каждое обычными цифрами"), false, true, true}, answers};
+        return {{title(), true, true, false, {}}};
+    const QString answersTitle
+        = m_request.shuffleSeed ? tr("Ответы (числа перемешаны, номер %1)").arg(*m_request.shuffleSeed) : tr("Ответы");
+    const bool writing = *m_request.worksheet == BlankSide::Numerals;
+    if (!m_request.sheetPerSystem) {
+        const Section answers{answersTitle, true, true, false, {}};
+        if (writing)
+            return {{tr("Запишите каждое число цифрами этих систем"), true, false, true, {}}, answers};
+        return {{tr("Прочитайте числа и запишите каждое обычными цифрами"), false, true, true, {}}, answers};
+    }
+    std::vector<Section> learner;
+    std::vector<Section> answers;
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        const QString &caption = m_columns[std::size_t(i)].caption;
+        learner.push_back({writing ? tr("%1: запишите числа цифрами этой системы").arg(caption)
+                                   : tr("%1: запишите числа обычными цифрами").arg(caption),
+                           writing, !writing, true, i});
+        answers.push_back({tr("%1: %2").arg(answersTitle, caption), true, true, false, i});
+    }
+    learner.insert(learner.end(), answers.begin(), answers.end());
+    return learner;
+}
+
+std::vector<std::vector<int>> RangeTable::bandsOf(const Section &section, qreal pageWidth) const
+{
+    if (section.column)
+        return {{*section.column}};
+    return bands(pageWidth);
 }
 
 std::vector<std::vector<int>> RangeTable::bands(qreal pageWidth) const
@@ -298,10 +322,10 @@ int RangeTable::topHeight(const Section &section) const
 std::vector<RangeTable::Page> RangeTable::pages(QSizeF pageArea) const
 {
     const std::vector<Section> sectionList = sections();
-    const std::vector<std::vector<int>> bandList = bands(pageArea.width() / kSmallestScale);
     const std::size_t numbers = m_request.numbers.size();
     std::vector<Page> made;
     for (std::size_t s = 0; s < sectionList.size(); ++s) {
+        const std::vector<std::vector<int>> bandList = bandsOf(sectionList[s], pageArea.width() / kSmallestScale);
         for (std::size_t b = 0; b < bandList.size(); ++b) {
             const qreal scale = std::min(1.0, pageArea.width() / tableWidth(bandList[b]));
             const qreal rowSpace
@@ -328,7 +352,6 @@ void RangeTable::paintPages(QPagedPaintDevice &device, QPainter &painter) const
     const QSizeF area = PageArea(device);
     const std::vector<Page> pageList = pages(area);
     const std::vector<Section> sectionList = sections();
-    const std::vector<std::vector<int>> bandList = bands(area.width() / kSmallestScale);
     for (std::size_t i = 0; i < pageList.size(); ++i) {
         const Page &page = pageList[i];
         if (i > 0)
@@ -338,6 +361,7 @@ void RangeTable::paintPages(QPagedPaintDevice &device, QPainter &painter) const
         painter.scale(page.scale, page.scale);
         const QSizeF scaledArea = area / page.scale;
         const Section &section = sectionList[page.section];
+        const std::vector<std::vector<int>> bandList = bandsOf(section, area.width() / kSmallestScale);
         const std::vector<int> &band = bandList[page.band];
         const QString part
             = bandList.size() > 1 ? tr("часть %1 из %2").arg(page.band + 1).arg(bandList.size()) : QString();
@@ -352,12 +376,15 @@ void RangeTable::paintPages(QPagedPaintDevice &device, QPainter &painter) const
 
 QSize RangeTable::pictureSize() const
 {
-    const std::vector<int> band = bands(std::numeric_limits<qreal>::infinity()).front();
+    int width = 0;
     int height = 0;
-    for (const Section &section : sections())
+    for (const Section &section : sections()) {
+        const std::vector<int> band = bandsOf(section, std::numeric_limits<qreal>::infinity()).front();
+        // A worksheet's title is read whole: a sheet per system names its system there.
+        width = std::max({width, tableWidth(band), QFontMetrics(TitleFont()).horizontalAdvance(section.title)});
         height += topHeight(section) + headerHeight(band) + int(m_request.numbers.size()) * kRowHeight + kSectionGap;
-    return {std::max(tableWidth(band), kMinPictureWidth) + 2 * kPictureMargin,
-            height - kSectionGap + 2 * kPictureMargin};
+    }
+    return {std::max(width, kMinPictureWidth) + 2 * kPictureMargin, height - kSectionGap + 2 * kPictureMargin};
 }
 
 qreal RangeTable::pictureRatio() const
@@ -368,11 +395,11 @@ qreal RangeTable::pictureRatio() const
 
 void RangeTable::paintPicture(QPainter &painter, TextDrawing text) const
 {
-    const std::vector<int> band = bands(std::numeric_limits<qreal>::infinity()).front();
     const int width = pictureSize().width() - 2 * kPictureMargin;
     painter.fillRect(QRect(QPoint(0, 0), pictureSize()), Qt::white);
     int y = kPictureMargin;
     for (const Section &section : sections()) {
+        const std::vector<int> band = bandsOf(section, std::numeric_limits<qreal>::infinity()).front();
         painter.save();
         painter.translate(kPictureMargin, y);
         int rowY = paintTop(painter, section, width, {});

@@ -11,6 +11,7 @@
 #include "resources/numeral_fonts.h"
 #include "rows/row_table.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct TableRequest {
     std::vector<int> numbers;                // down, in the order given, each from 0 to 79999
     std::vector<const rows::RowSpec *> rows; // across, in the order given
     std::optional<BlankSide> worksheet;      // a worksheet and its answers instead of a table
+    // A worksheet of its own for each system, so that one system's numerals
+    // give no answer away to another's; the answers follow them all.
+    bool sheetPerSystem = false;
+    // The numbers were shuffled with this seed (NumberList::Shuffled): the
+    // answers name it, for the same pages to be made again.
+    std::optional<std::uint32_t> shuffleSeed = std::nullopt;
 };
 
 class RangeTable final : public ExportDocument
@@ -68,6 +75,8 @@ private:
 
     std::vector<Section> sections() const;
     std::vector<std::vector<int>> bands(qreal pageWidth) const;
+    // The bands of a section: its one system, or all of them.
+    std::vector<std::vector<int>> bandsOf(const Section &section, qreal pageWidth) const;
     // The pages on paper whose paintable area is that many logical pixels.
     std::vector<Page> pages(QSizeF pageArea) const;
     int tableWidth(const std::vector<int> &band) const;

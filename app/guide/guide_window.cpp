@@ -8,12 +8,12 @@
 #include "app/widgets/label_text.h"
 #include "app/widgets/qt_text.h"
 #include "app/widgets/window_behaviour.h"
+#include "app/widgets/window_fonts.h"
 #include "numerals/input_rules.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using rows::RowSpec;
@@ -23,10 +23,10 @@ GuideWindow::GuideWindow(const ShownReadings &readings, const RowClipboard &clip
     , m_box(box)
 {
     setObjectName(QStringLiteral("guideWindow"));
+    // Its own light colours, as the main window's: its inks are chosen for them, under any desktop palette.
+    setPalette(WindowPalette());
     setWindowTitle(tr("Справочник по системам счисления"));
     setAccessibleName(windowTitle());
-    const QSize size(1000, 720);
-    resize(screen() ? size.boundedTo(screen()->availableSize()) : size);
 
     m_systems = new SystemList(this);
     m_status = NewTextLabel(this, app::guide::kTextPixels);
@@ -44,6 +44,7 @@ GuideWindow::GuideWindow(const ShownReadings &readings, const RowClipboard &clip
     layout->addWidget(new LanguageChoice(this));
 
     CloseOnEscape(*this);
+    FitIntoScreen(*this, QSize(1000, 720));
 
     connect(m_systems, &SystemList::chosen, this, &GuideWindow::showSystem);
     connect(m_systems, &SystemList::detailsAsked, m_details, &SystemDetails::focusTitle);

@@ -28,16 +28,18 @@ LanguageChoice::LanguageChoice(QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(m_languages);
     layout->addWidget(m_note, 1);
-    connect(m_languages, &QComboBox::activated, this, &LanguageChoice::choose);
+    connect(m_languages, &QComboBox::activated, this, &LanguageChoice::chosen);
 }
 
-void LanguageChoice::choose(int index)
+void LanguageChoice::chosen(int index)
 {
-    const auto language = app::Language(m_languages->itemData(index).toInt());
+    m_note->setText(choose(app::Language(m_languages->itemData(index).toInt())));
+}
+
+QString LanguageChoice::choose(app::Language language)
+{
     if (!app::StoreLanguage(language))
-        m_note->setText(tr("Выбор не сохранён: файл настроек %1 не записывается")
-                            .arg(QDir::toNativeSeparators(app::StoredChoicesPath())));
-    else
-        m_note->setText(language == app::CurrentLanguage() ? QString()
-                                                           : tr("Язык сменится при следующем запуске программы"));
+        return tr("Выбор не сохранён: файл настроек %1 не записывается")
+            .arg(QDir::toNativeSeparators(app::StoredChoicesPath()));
+    return language == app::CurrentLanguage() ? QString() : tr("Язык сменится при следующем запуске программы");
 }

@@ -4,6 +4,8 @@
 // (app/language.h) and holds from the next start on; --lang still wins.
 #pragma once
 
+#include "app/language/language.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -16,8 +18,11 @@ class LanguageChoice : public QWidget
 public:
     explicit LanguageChoice(QWidget *parent = nullptr);
 
+    // Keeps the choice; what to tell the user of it, empty when it is the language of this run.
+    static QString choose(app::Language language);
+
 private:
-    void choose(int index);
+    void chosen(int index);
 
     QComboBox *m_languages = nullptr;
     QLabel *m_note = nullptr;

@@ -94,12 +94,19 @@ ChoicePanel::ChoicePanel(QWidget *parent)
     m_direction = new QComboBox(this);
     m_direction->setObjectName(QStringLiteral("practiceDirection"));
     m_direction->addItems({tr("Читать числа"), tr("Писать числа"), tr("Читать и писать")});
+    m_length = new QComboBox(this);
+    m_length->setObjectName(QStringLiteral("practiceLength"));
+    for (int length : practice::kSessionLengths)
+        m_length->addItem(tr("%1 вопросов").arg(length), length); // 5, 10, 20, 50: one form
     form->addRow(tr("&Числа:"), m_range);
     form->addRow(tr("&Направление:"), m_direction);
+    form->addRow(tr("&Серия:"), m_length);
+    // Under a larger desktop font the labels and lists take the room they need.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(form);
-    connect(m_range, &QComboBox::currentIndexChanged, this, &ChoicePanel::controlsEdited);
-    connect(m_direction, &QComboBox::currentIndexChanged, this, &ChoicePanel::controlsEdited);
-    setFixedWidth(260);
+    for (QComboBox *box : {m_range, m_direction, m_length})
+        connect(box, &QComboBox::currentIndexChanged, this, &ChoicePanel::controlsEdited);
+    setFixedWidth(std::max(260, sizeHint().width()));
 }
 
 // The systems grouped by kind, each a box to tick.
@@ -138,6 +145,7 @@ void ChoicePanel::showChoice(const practice::Choice &choice)
     }
     m_range->setCurrentIndex(std::max(0, m_range->findData(choice.range)));
     m_direction->setCurrentIndex(DirectionIndex(choice.directions));
+    m_length->setCurrentIndex(std::max(0, m_length->findData(choice.sessionLength)));
     m_showingChoice = false;
 }
 
@@ -164,6 +172,7 @@ void ChoicePanel::controlsEdited()
     }
     choice.range = m_range->currentData().toInt();
     choice.directions = DirectionsAt(m_direction->currentIndex());
+    choice.sessionLength = m_length->currentData().toInt();
     // The kinds all of whose systems are now ticked, or no longer.
     showChoice(choice);
     emit choiceEdited(choice);

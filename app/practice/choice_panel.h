@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the learner practises: the systems, ticked one by one or by kind, the
-// numbers they go up to and whether numbers are read or written.
+// numbers they go up to, whether numbers are read or written, and how many
+// questions a session has.
 #pragma once
 
 #include "numerals/row_notes.h"
@@ -36,4 +37,5 @@ private:
     QListWidget *m_systems = nullptr;
     QComboBox *m_range = nullptr;
     QComboBox *m_direction = nullptr;
+    QComboBox *m_length = nullptr;
 };

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/practice/practice_window.h"
 
+#include "app/practice/choice_memory.h"
 #include "app/practice/choice_panel.h"
 #include "app/practice/progress_page.h"
 #include "app/practice/question_page.h"
 #include "app/widgets/window_behaviour.h"
+#include "app/widgets/window_fonts.h"
 #include "rows/practice_system.h"
-#include "rows/row_readings.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -15,6 +16,21 @@
 
 #include <utility>
 
+namespace {
+
+// A newcomer's first session, one to succeed at: the Roman and the Egyptian
+// numerals up to fifty, reading.
+practice::Choice FirstChoice()
+{
+    practice::Choice first;
+    for (const char *id : {"roman", "egyptian"})
+        first.systems.push_back(rows::PracticeSystemOf(*rows::FindRowById(id)));
+    first.range = 50;
+    return first;
+}
+
+} // namespace
+
 PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     : QWidget(parent, Qt::Window)
     , m_store(std::move(store))
@@ -22,6 +38,8 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
 {
     setWindowTitle(tr("Упражнения"));
     setObjectName(QStringLiteral("practiceWindow"));
+    // Its own light colours, as the main window's: its inks are chosen for them, under any desktop palette.
+    setPalette(WindowPalette());
 
     m_storeMessage = new QLabel(this);
     m_storeMessage->setWordWrap(true);
@@ -46,17 +64,12 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_storeMessage);
     layout->addLayout(body);
-    resize(1100, 640);
     CloseOnEscape(*this);
 
-    // A newcomer starts at once: the historical systems up to a hundred, reading.
-    practice::Choice first;
-    for (const rows::RowSpec &row : rows::Rows()) {
-        if (rows::NoteOf(row).kind == numerals::SystemKind::Historical)
-            first.systems.push_back(rows::PracticeSystemOf(row));
-    }
-    start(first, QRandomGenerator::global()->generate());
+    // A newcomer starts at once, anyone else where they left off.
+    start(choice_memory::Load().value_or(FirstChoice()), QRandomGenerator::global()->generate());
     m_progressPage->showProgress(m_progress);
+    FitIntoScreen(*this, QSize(1100, 640));
 }
 
 void PracticeWindow::showPractice()
@@ -80,14 +93,19 @@ void PracticeWindow::start(const practice::Choice &choice, std::uint32_t seed)
     m_choicePanel->showChoice(choice);
     m_choice = choice;
     m_question.reset();
+    m_session = practice::Session(choice.sessionLength);
+    m_scoreShown = false;
     ask();
 }
 
-// A change of the choice asks a new question from it.
+// A change of the choice is kept and starts a new session from it.
 void PracticeWindow::choiceEdited(const practice::Choice &choice)
 {
+    choice_memory::Save(choice);
     m_choice = choice;
     m_question.reset();
+    m_session = practice::Session(choice.sessionLength);
+    m_scoreShown = false;
     ask();
 }
 
@@ -105,18 +123,28 @@ void PracticeWindow::entered(const QString &text)
 {
     if (!m_question)
         return;
-    if (m_judgement)
+    if (m_scoreShown) {
+        m_session = practice::Session(m_choice.sessionLength);
+        m_scoreShown = false;
+        ask();
+    } else if (m_judgement) {
         next();
-    else
+    } else {
         answer(text);
+    }
 }
 
 void PracticeWindow::answer(const QString &text)
 {
-    if (!m_question || m_judgement)
+    if (!m_question || m_judgement || m_scoreShown)
         return;
+    if (practice::Unanswered(text.toStdString())) {
+        m_questionPage->askForAnAnswer();
+        return;
+    }
     m_judgement = practice::Judge(*m_question, text.toStdString());
     practice::RecordAnswer(m_progress, m_question->pair(), m_judgement->right);
+    m_session.record(m_question->system.id, m_judgement->right);
     saveProgress();
     m_questionPage->showJudgement(*m_question, *m_judgement, text);
     m_progressPage->showProgress(m_progress);
@@ -126,6 +154,12 @@ void PracticeWindow::next()
 {
     if (!m_judgement)
         return;
+    if (m_session.over()) {
+        m_judgement.reset();
+        m_scoreShown = true;
+        m_questionPage->showScore(m_session);
+        return;
+    }
     // The answer field takes the focus again, from a button of the signs too.
     const bool focused = m_pages->currentWidget()->isAncestorOf(focusWidget());
     ask();

@@ -3,8 +3,9 @@
 // value and asks its numeral, in the systems and up to the number the
 // learner chooses, and keeps per system and direction how well it goes.
 // Everything works from the keyboard: Enter checks an answer and goes on.
-// The window is the session; the choice, the question and the progress are
-// its parts.
+// Questions come in sessions of the length chosen, which end with a score;
+// the choice is kept for the next start. The window is the session; the
+// choice, the question and the progress are its parts.
 #pragma once
 
 #include "app/practice/practice_store.h"
@@ -37,9 +38,10 @@ public:
     // Shows the choice in the controls and asks from it, drawing from seed.
     void start(const practice::Choice &choice, std::uint32_t seed);
 
-    // The learner's answer to the question being asked: it is judged, shown and kept.
+    // The learner's answer to the question being asked: it is judged, shown
+    // and kept; an empty one is not.
     void answer(const QString &text);
-    // The next question, after a judged one.
+    // The next question after a judged one, or the score when that ended the session.
     void next();
     void resetProgress();
     void saveProgress();
@@ -50,6 +52,9 @@ public:
     // None until the question is answered.
     const std::optional<practice::Judgement> &judgement() const { return m_judgement; }
     const practice::Progress &progress() const { return m_progress; }
+    const practice::Session &session() const { return m_session; }
+    // The session is over and its score shown; Enter starts the next.
+    bool scoreShown() const { return m_scoreShown; }
 
 private:
     void choiceEdited(const practice::Choice &choice);
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<practice::RandomSource> m_random;
     std::optional<practice::Question> m_question;
     std::optional<practice::Judgement> m_judgement;
+    practice::Session m_session;
+    bool m_scoreShown = false;
 
     QString m_openingMessage; // what the store found when the window opened
     QLabel *m_storeMessage = nullptr;

@@ -26,17 +26,37 @@ ProgressPage::ProgressPage(QWidget *parent)
                                 .arg(practice::kBoxes),
                             this);
     note->setWordWrap(true);
+    m_suggestion = new QLabel(this);
+    m_suggestion->setObjectName(QStringLiteral("practiceSuggestion"));
+    m_suggestion->setWordWrap(true);
     auto *reset = new QPushButton(tr("&Сбросить успехи"), this);
     reset->setObjectName(QStringLiteral("practiceReset"));
     connect(reset, &QPushButton::clicked, this, &ProgressPage::confirmReset);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_suggestion);
     layout->addWidget(reset, 0, Qt::AlignRight);
 }
 
+namespace {
+
+QString DirectionText(practice::Direction direction)
+{
+    return direction == practice::Direction::Read ? ProgressPage::tr("чтение") : ProgressPage::tr("запись");
+}
+
+} // namespace
+
 void ProgressPage::showProgress(const practice::Progress &progress)
 {
+    const std::optional<practice::PairKey> next = practice::NextToPractise(progress);
+    const rows::RowSpec *nextRow = next ? rows::FindRowById(next->system) : nullptr;
+    m_suggestion->setText(nextRow ? tr("Упражнять дальше: %1, %2 — ящик %3 из %4")
+                                        .arg(CaptionOf(*nextRow), DirectionText(next->direction))
+                                        .arg(practice::BoxOf(progress, *next))
+                                        .arg(practice::kBoxes)
+                                  : tr("Ответьте на первые вопросы, и здесь появится совет, что упражнять дальше."));
     m_table->setRowCount(0);
     for (const auto &[pair, record] : progress) {
         const rows::RowSpec *row = rows::FindRowById(pair.system);
@@ -46,7 +66,7 @@ void ProgressPage::showProgress(const practice::Progress &progress)
         m_table->insertRow(at);
         const QStringList cells{
             CaptionOf(*row),
-            pair.direction == practice::Direction::Read ? tr("чтение") : tr("запись"),
+            DirectionText(pair.direction),
             QString::number(record.box),
             QString::number(record.right),
             QString::number(record.wrong),

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How well the practice goes: each system and direction answered, its box
-// and its right and wrong answers, and the way to start over.
+// and its right and wrong answers, what to practise next, and the way to
+// start over.
 #pragma once
 
 #include "practice/leitner.h"
 
 #include <QWidget>
 
+class QLabel;
 class QTableWidget;
 
 class ProgressPage : public QWidget
@@ -26,4 +28,5 @@ private:
     void confirmReset();
 
     QTableWidget *m_table = nullptr;
+    QLabel *m_suggestion = nullptr;
 };

@@ -10,14 +10,19 @@
 #include "numerals/readings.h"
 #include "practice/palette.h"
 #include "rows/row_readings.h"
+#include "rows/row_table.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 using practice::Direction;
 
@@ -40,6 +45,16 @@ QFont Enlarged(QFont font, qreal factor, bool bold = false)
 
 // More than any numeral of the practice; a longer answer is shown cut.
 constexpr qsizetype kLongestAnswerShown = 200;
+
+// A sign as it shows alone: a vowel sign or another mark that joins the
+// letter before it stands on a dotted circle, as the script's charts show it.
+QString ShownAlone(const QString &sign)
+{
+    const QChar::Category category = sign.isEmpty() ? QChar::Other_NotAssigned : sign.front().category();
+    const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+                      || category == QChar::Mark_Enclosing;
+    return mark ? QChar(0x25CC) + sign : sign;
+}
 
 } // namespace
 
@@ -71,6 +86,14 @@ QuestionPage::QuestionPage(QWidget *parent)
     m_answer->setFont(large);
     connect(m_answer, &QLineEdit::returnPressed, this, [this] { emit entered(m_answer->text()); });
 
+    m_check = new QPushButton(tr("Проверить"), this);
+    m_check->setObjectName(QStringLiteral("practiceCheck"));
+    m_check->setAutoDefault(true); // Enter on the button presses it
+    connect(m_check, &QPushButton::clicked, this, [this] { emit entered(m_answer->text()); });
+    auto *answerLine = new QHBoxLayout;
+    answerLine->addWidget(m_answer, 1);
+    answerLine->addWidget(m_check);
+
     m_paletteHolder = new QWidget(this);
     (new QVBoxLayout(m_paletteHolder))->setContentsMargins(0, 0, 0, 0);
 
@@ -93,7 +116,7 @@ QuestionPage::QuestionPage(QWidget *parent)
     layout->addWidget(m_systemName);
     layout->addWidget(m_prompt);
     layout->addWidget(m_drawingArea);
-    layout->addWidget(m_answer);
+    layout->addLayout(answerLine);
     layout->addWidget(m_paletteHolder);
     layout->addWidget(m_verdict);
     layout->addWidget(m_details);
@@ -108,6 +131,8 @@ void QuestionPage::showQuestion(const std::optional<practice::Question> &asked, 
     m_answer->clear();
     m_answer->setReadOnly(false);
     m_answer->setEnabled(asked.has_value());
+    m_check->setEnabled(asked.has_value());
+    m_check->setText(tr("Проверить"));
     if (!asked) {
         m_systemName->setText(tr("Не выбрано ни одной системы"));
         m_prompt->setText(tr("Отметьте системы слева, по видам или по одной."));
@@ -148,10 +173,9 @@ void QuestionPage::showJudgement(const practice::Question &question, const pract
 {
     m_answer->setText(answer);
     m_answer->setReadOnly(true);
-    m_verdict->setText(judgement.right ? tr("Верно!") : tr("Неверно"));
-    QPalette colours = m_verdict->palette();
-    colours.setColor(QPalette::WindowText, judgement.right ? QColor(0x1B, 0x7A, 0x2E) : QColor(0xB0, 0x20, 0x20));
-    m_verdict->setPalette(colours);
+    showVerdict(judgement.right ? tr("Верно!") : tr("Неверно"),
+                judgement.right ? QColor(0x1B, 0x7A, 0x2E) : QColor(0xB0, 0x20, 0x20));
+    m_check->setText(tr("Дальше"));
 
     QStringList lines;
     const QString yours = answer.trimmed().isEmpty() ? tr("(пусто)") : Shortened(answer.trimmed(), kLongestAnswerShown);
@@ -162,10 +186,48 @@ void QuestionPage::showJudgement(const practice::Question &question, const pract
     const numerals::Converter convert = question.system.convert;
     lines.append(FromUtf8(
         numerals::BreakdownLine(question.system.id, convert, numerals::DecimalText(question.number), question.number)));
+    if (!judgement.rule.empty())
+        lines.append(tr("Правило: %1").arg(FromUtf8(judgement.rule)));
     // Each line left to right, also where it opens with right-to-left signs.
     m_details->setText(QChar(0x200E) + lines.join(QStringLiteral("\n\u200E")));
     showDrawing(true);
     m_hint->setText(tr("Enter — следующий вопрос"));
+}
+
+void QuestionPage::askForAnAnswer()
+{
+    showVerdict(tr("Сначала напишите ответ"), palette().color(QPalette::WindowText));
+    m_answer->setFocus();
+}
+
+void QuestionPage::showScore(const practice::Session &session)
+{
+    m_systemName->setText(tr("Серия окончена"));
+    m_prompt->setText(tr("Верных ответов: %1 из %2").arg(session.right()).arg(session.length()));
+    showDrawing(false);
+    m_paletteHolder->hide();
+    m_answer->clear();
+    m_answer->setPlaceholderText({});
+    m_answer->setReadOnly(true);
+    QStringList missed;
+    for (const auto &[id, times] : session.missed()) {
+        const QString name = QString::fromStdString(numerals::NameOf(rows::NoteOf(*rows::FindRowById(id))));
+        missed.append(times > 1 ? tr("%1 — ошибок: %2").arg(name).arg(times) : name);
+    }
+    const bool flawless = missed.isEmpty();
+    showVerdict(flawless ? tr("Все ответы верны!") : tr("Стоит повторить:"),
+                flawless ? QColor(0x1B, 0x7A, 0x2E) : palette().color(QPalette::WindowText));
+    m_details->setText(missed.join(u'\n'));
+    m_check->setText(tr("Новая серия"));
+    m_hint->setText(tr("Enter — новая серия"));
+}
+
+void QuestionPage::showVerdict(const QString &text, const QColor &colour)
+{
+    m_verdict->setText(text);
+    QPalette colours = m_verdict->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    m_verdict->setPalette(colours);
 }
 
 void QuestionPage::focusAnswer()
@@ -201,6 +263,7 @@ void QuestionPage::fillPalette(const std::optional<practice::Question> &question
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
     QHBoxLayout *line = nullptr;
+    std::vector<QImage> faces; // a face drawn alike for two signs shows neither sign apart
     for (std::size_t i = 0; i < palette.signs.size(); ++i) {
         if (i % kPaletteColumns == 0) {
             line = new QHBoxLayout;
@@ -208,18 +271,22 @@ void QuestionPage::fillPalette(const std::optional<practice::Question> &question
             line->addStretch(1);
             rows->addLayout(line);
         }
-        const QString text = FromUtf8(palette.signs[i].text);
+        const practice::PaletteSign &sign = palette.signs[i];
+        const QString text = FromUtf8(sign.text);
         const QString name = text == u" " ? tr("пробел") : text;
         auto *button = new QToolButton(m_palette);
-        const QPixmap face = SignFace(row, palette.signs[i]);
-        if (face.isNull()) {
-            button->setText(name);
-            button->setFont(Enlarged(font(), 1.3));
-        } else {
+        const QPixmap face = SignFace(row, sign);
+        const bool faceOfItsOwn = !face.isNull() && std::ranges::find(faces, face.toImage()) == faces.end();
+        if (faceOfItsOwn) {
+            faces.push_back(face.toImage());
             button->setIcon(face);
             button->setIconSize(face.deviceIndependentSize().toSize());
+        } else {
+            button->setText(ShownAlone(name));
+            button->setFont(Enlarged(font(), 1.3));
         }
-        button->setToolTip(name);
+        button->setToolTip(sign.number >= 0 ? tr("%1 — это %2").arg(ShownAlone(name)).arg(sign.number)
+                                            : ShownAlone(name));
         button->setAccessibleName(name);
         button->setMinimumSize(40, 36);
         // The answer field keeps the focus on a click; Tab still reaches the buttons.
@@ -234,6 +301,7 @@ void QuestionPage::insertSign(const QString &sign, bool unit)
 {
     if (m_answer->isReadOnly())
         return;
+    m_answer->setFocus(); // for Enter to check what the buttons wrote
     const QString before = m_answer->text().left(m_answer->cursorPosition());
     const bool unitStarts = before.trimmed().isEmpty() || before.endsWith(u' ');
     if (!unit)

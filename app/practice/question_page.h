@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question asked and the learner's answer: the numeral drawn large to
 // be read, or the number given to be written, by the keyboard or by a
-// button for each sign; then whether the answer was right, and why.
+// button for each sign; then whether the answer was right, and why, with the
+// rule of the system when it was not; at a session's end its score.
 #pragma once
 
 #include "practice/questions.h"
+#include "practice/session.h"
 
 #include <QWidget>
 
@@ -13,7 +15,9 @@
 #include <utility>
 
 class QLabel;
+class QColor;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class RowDrawing;
 
@@ -29,10 +33,15 @@ public:
     void showQuestion(const std::optional<practice::Question> &question, int range);
     // The answer to the question shown, judged; it can no longer be edited.
     void showJudgement(const practice::Question &question, const practice::Judgement &judgement, const QString &answer);
+    // An empty answer is not judged: the page asks for one.
+    void askForAnAnswer();
+    // The session is over: how many answers were right, and where they were not.
+    void showScore(const practice::Session &session);
     void focusAnswer();
 
 signals:
-    // Enter, in the answer field or on a button of the signs, with the answer written.
+    // Enter, in the answer field or on a button of the signs, or the button
+    // that checks and goes on, with the answer written.
     void entered(const QString &answer);
 
 protected:
@@ -40,6 +49,7 @@ protected:
 
 private:
     void showDrawing(bool shown);
+    void showVerdict(const QString &text, const QColor &colour);
     void fillPalette(const std::optional<practice::Question> &question, int range);
     void insertSign(const QString &sign, bool unit);
 
@@ -54,4 +64,5 @@ private:
     QLabel *m_verdict = nullptr;
     QLabel *m_details = nullptr;
     QLabel *m_hint = nullptr;
+    QPushButton *m_check = nullptr;
 };

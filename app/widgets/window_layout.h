@@ -20,11 +20,13 @@ inline constexpr QPoint kMessageLine(248, 12);
 inline constexpr QPoint kImageHolder(552, 32);
 // Beside the message line: which system a read numeral was read as, and
 // below it what keeps rows from being drawn.
-inline constexpr QRect kReadResultLine(600, 4, 328, 16);
-inline constexpr QRect kNoticeLine(600, 22, 328, 16);
-// At the end of the bar: the guide to the systems and the practice.
-inline constexpr QRect kGuideButton(936, 8, 84, 25);
-inline constexpr QRect kPracticeButton(1022, 8, 84, 25);
+inline constexpr QRect kReadResultLine(600, 4, 298, 16);
+inline constexpr QRect kNoticeLine(600, 22, 298, 16);
+// At the end of the bar: the guide to the systems, the practice and the
+// menu of everything the window does.
+inline constexpr QRect kGuideButton(906, 8, 84, 25);
+inline constexpr QRect kPracticeButton(992, 8, 84, 25);
+inline constexpr QRect kMenuButton(1078, 8, 28, 25);
 
 // On a screen too small for the window: what the window's frame and title
 // bar are allowed beside the client area, the smallest the window may be

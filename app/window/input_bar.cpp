@@ -4,11 +4,14 @@
 #include "app/accessibility/accessible_box.h"
 #include "app/accessibility/spoken_lines.h"
 #include "app/widgets/qt_text.h"
+#include "app/widgets/window_behaviour.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/spin_button.h"
 #include "numerals/input_rules.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,8 @@ using namespace app::layout;
 namespace {
 
 constexpr int kReadResultShownMs = 6000;
+// How much of a refused text the notice quotes.
+constexpr qsizetype kQuotedLength = 12;
 
 // A text longer than the limit is refused whole, however it comes: a paste
 // or a drop is not cut short to fit, as the box's own maximum length would.
@@ -84,6 +89,11 @@ InputBar::InputBar(QWidget *parent)
     m_input->setMaxLength(std::numeric_limits<int>::max()); // the limit is LengthLimit's
     m_input->setValidator(new LengthLimit(m_input));
     label->setBuddy(m_input); // screen readers name the box after its label
+    m_input->setToolTip(tr("Число от 0 до 79999. При запуске здесь сегодняшняя дата, "
+                           "посчитанная в днях от 30 декабря 1899 года"));
+    // Ahead of the refresh cycle, which may write the box again.
+    connect(m_input, &QLineEdit::textChanged, this, &InputBar::boxEdited);
+    m_lastText = m_input->text();
     MakeBoxASpinBox(m_input);
 
     m_spinButton = new SpinButton(this);
@@ -120,6 +130,8 @@ InputBar::InputBar(QWidget *parent)
 
     m_guideButton = addButton(tr("Справочник"), "guideButton", kGuideButton);
     m_practiceButton = addButton(tr("Упражнения"), "practiceButton", kPracticeButton);
+    m_menuButton = addButton(QStringLiteral("\u2261"), "menuButton", kMenuButton);
+    m_menuButton->setAccessibleName(tr("Меню"));
 
     m_holderLabel = new QLabel(this);
     m_holderLabel->setObjectName(QStringLiteral("zI2"));
@@ -137,6 +149,7 @@ void InputBar::resizeEvent(QResizeEvent *event)
     const int narrower = kBottomBar.width() - width();
     m_guideButton->setGeometry(kGuideButton.translated(-narrower, 0));
     m_practiceButton->setGeometry(kPracticeButton.translated(-narrower, 0));
+    m_menuButton->setGeometry(kMenuButton.translated(-narrower, 0));
     for (const auto &[line, place] : {std::pair{m_readResult, kReadResultLine}, std::pair{m_notice, kNoticeLine}}) {
         const int right = place.right() - narrower;
         const int left = std::min(place.left(), right + 1 - kNarrowestBarLine);
@@ -177,10 +190,37 @@ void InputBar::setMessage(const QString &text)
 
 void InputBar::showNotice(const QString &text)
 {
+    m_standingNotice = text;
     m_notice->setText(text);
     if (m_notice->isVisible())
         SayLine(m_notice, SayAgain::No);
     m_notice->show(); // coming into view, it is said as it shows
+}
+
+void InputBar::resetToZero(const QString &replaced)
+{
+    const QString before = m_textBeforeEdit;
+    const bool pasted = m_pasting;
+    writeText(QStringLiteral("0"));
+    m_undo = before;
+    const QString quoted
+        = replaced.size() > kQuotedLength ? replaced.left(kQuotedLength - 1) + QChar(0x2026) : replaced;
+    m_notice->setText(tr("«%1» — не число, поле стало 0; Ctrl+Z вернёт").arg(quoted));
+    SayLine(m_notice, SayAgain::Yes);
+    m_notice->show();
+    if (pasted)
+        emit pasteRefused(QGuiApplication::clipboard()->text());
+}
+
+// Any edit ends what a reset offered, and its notice gives way to the one that stays.
+void InputBar::boxEdited(const QString &text)
+{
+    m_textBeforeEdit = std::exchange(m_lastText, text);
+    if (!m_undo)
+        return;
+    m_undo.reset();
+    m_notice->setText(m_standingNotice);
+    m_notice->setVisible(!m_standingNotice.isEmpty());
 }
 
 void InputBar::showReadResult(const QString &text)
@@ -197,13 +237,36 @@ pictures::ImageHolder &InputBar::imageHolder()
 
 bool InputBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched == m_input)
-        return stepByKey(static_cast<const QKeyEvent &>(*event));
+    if (watched == m_input && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (event->type() == QEvent::ShortcutOverride && IsWindowShortcut(*window(), key)) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress && boxKey(key);
+    }
     if (event->type() == QEvent::Wheel) {
         stepByWheel(static_cast<const QWheelEvent &>(*event));
         return true;
     }
     return false;
+}
+
+// Ctrl+Z after a reset brings back the text from before; a plain paste is
+// marked, for a refused one to point to reading it.
+bool InputBar::boxKey(const QKeyEvent &key)
+{
+    if (key.matches(QKeySequence::Undo) && m_undo) {
+        writeText(*m_undo);
+        return true;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        m_pasting = true;
+        m_input->paste();
+        m_pasting = false;
+        return true;
+    }
+    return stepByKey(key);
 }
 
 bool InputBar::stepByKey(const QKeyEvent &key)

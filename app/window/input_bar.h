@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom bar: the label "Число", the input box ze1 with its spin button,
-// the message line l3 and the hidden image holder zI2.
+// the message line l3, the lines beside it, the buttons at its end and the
+// hidden image holder zI2. The box leaves the window's shortcuts to the
+// window, says why a text it took became "0", and Ctrl+Z then brings that
+// text's forerunner back.
 #pragma once
 
 #include "app/widgets/image_strip.h"
@@ -8,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -30,6 +34,8 @@ public:
     // The buttons that open the guide to the systems and the practice.
     QPushButton *guideButton() const { return m_guideButton; }
     QPushButton *practiceButton() const { return m_practiceButton; }
+    // The button that opens the menu of everything the window does.
+    QPushButton *menuButton() const { return m_menuButton; }
 
     QString text() const;
     // Writing the text the box already holds changes nothing and fires no event.
@@ -37,6 +43,10 @@ public:
     void setMessage(const QString &text);
     // A line beside the message line for what keeps rows from being drawn.
     void showNotice(const QString &text);
+    // Replaces the text, which does not convert, by "0" and says so on the
+    // notice line until the next edit; Ctrl+Z until then brings back the text
+    // the box had before the edit.
+    void resetToZero(const QString &replaced);
     // Shown for a few seconds beside the message line: how a numeral was read.
     void showReadResult(const QString &text);
 
@@ -51,6 +61,8 @@ signals:
     // Page Up or Page Down in the box.
     void pageUp();
     void pageDown();
+    // A plain paste into the box brought a text that became "0".
+    void pasteRefused(const QString &pasted);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,7 +70,9 @@ protected:
 
 private:
     QPushButton *addButton(const QString &text, const char *name, const QRect &geometry);
+    bool boxKey(const QKeyEvent &key);
     bool stepByKey(const QKeyEvent &key);
+    void boxEdited(const QString &text);
     void stepByWheel(const QWheelEvent &wheel);
 
     class LabelHolder;
@@ -71,7 +85,13 @@ private:
     QTimer *m_readResultTimer = nullptr;
     QPushButton *m_guideButton = nullptr;
     QPushButton *m_practiceButton = nullptr;
+    QPushButton *m_menuButton = nullptr;
     QLabel *m_holderLabel = nullptr;
     std::unique_ptr<LabelHolder> m_holder;
-    int m_wheelTurn = 0; // eighths of a degree turned since the last whole notch
+    int m_wheelTurn = 0;           // eighths of a degree turned since the last whole notch
+    QString m_standingNotice;      // the notice that stays, shown again after a reset's
+    QString m_lastText;            // the box's text after its last change
+    QString m_textBeforeEdit;      // and before it
+    std::optional<QString> m_undo; // what Ctrl+Z brings back after a reset
+    bool m_pasting = false;
 };

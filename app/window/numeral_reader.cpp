@@ -21,6 +21,12 @@ void NumeralReader::read(const QString &text, std::string_view preferredRow) con
         m_bar.writeText(QString::number(read->value));
 }
 
+QString NumeralReader::readingOf(const QString &text) const
+{
+    const std::optional<numerals::ReadBack> read = numerals::ReadNumeral(View(text));
+    return read ? QStringLiteral("%1 (%2)").arg(read->value).arg(FromUtf8(rows::SystemsReadAs(*read))) : QString();
+}
+
 void NumeralReader::readFrom(const QMimeData &data) const
 {
     const QByteArray row = data.data(QString::fromLatin1(kRowMimeType));

@@ -24,6 +24,8 @@ public:
     // Text copied from a row is read as that row's numeral first.
     void readFrom(const QMimeData &data) const;
     void readClipboard() const;
+    // What read() would make of the text: "1984 (Римские цифры)"; empty when it reads no numeral.
+    QString readingOf(const QString &text) const;
 
 private:
     InputBar &m_bar;

@@ -67,6 +67,12 @@ void RefreshCycle::writeBox(std::u16string_view text)
     m_inputBar->writeText(QStringView(text).toString());
 }
 
+// The bar says why and offers the text back; copied before the nested cycle reads the box anew.
+void RefreshCycle::resetToZero(std::u16string_view replaced)
+{
+    m_inputBar->resetToZero(QStringView(replaced).toString());
+}
+
 void RefreshCycle::showMessage(const std::string &text)
 {
     m_inputBar->setMessage(FromUtf8(text));

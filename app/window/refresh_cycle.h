@@ -40,6 +40,7 @@ public:
 private:
     std::u16string_view boxText() override;
     void writeBox(std::u16string_view text) override;
+    void resetToZero(std::u16string_view replaced) override;
     void showMessage(const std::string &text) override;
     void showText(const rows::RowSpec &row, const numerals::BoxText &box,
                   const std::shared_ptr<const std::u16string> &kept) override;

@@ -20,13 +20,19 @@ void RowMenu::popup(const rows::RowSpec &row, QPoint globalPos) const
     }
     menu->addAction(m_copyAll);
     menu->addSeparator();
-    for (const auto &[text, open] : m_rowActions)
-        QObject::connect(menu->addAction(text), &QAction::triggered, menu, [open, &row] { open(row); });
+    for (const auto &[text, key, open] : m_rowActions) {
+        QAction *entry = menu->addAction(text);
+        // Shown beside the entry; pressed in the open menu, it opens the window on this row.
+        entry->setShortcut(key);
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(entry, &QAction::triggered, menu, [open, &row] { open(row); });
+    }
     menu->addAction(m_readClipboard);
     menu->popup(globalPos);
 }
 
-void RowMenu::addRowAction(const QString &text, std::function<void(const rows::RowSpec &)> open)
+void RowMenu::addRowAction(const QString &text, const QKeySequence &key,
+                           std::function<void(const rows::RowSpec &)> open)
 {
-    m_rowActions.emplace_back(text, std::move(open));
+    m_rowActions.push_back({text, key, std::move(open)});
 }

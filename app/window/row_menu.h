@@ -6,11 +6,11 @@
 #include "rows/row_table.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 class QAction;
@@ -33,8 +33,9 @@ public:
         , m_readClipboard(readClipboard)
     { }
 
-    // An entry that opens another window on the row: the guide, the practice.
-    void addRowAction(const QString &text, std::function<void(const rows::RowSpec &)> open);
+    // An entry that opens another window on the row: the guide, the practice;
+    // it shows the key that opens that window too.
+    void addRowAction(const QString &text, const QKeySequence &key, std::function<void(const rows::RowSpec &)> open);
 
     void popup(const rows::RowSpec &row, QPoint globalPos) const;
 
@@ -44,5 +45,10 @@ private:
     const RowClipboard &m_clipboard;
     QAction *m_copyAll;
     QAction *m_readClipboard;
-    std::vector<std::pair<QString, std::function<void(const rows::RowSpec &)>>> m_rowActions;
+    struct RowAction {
+        QString text;
+        QKeySequence key;
+        std::function<void(const rows::RowSpec &)> open;
+    };
+    std::vector<RowAction> m_rowActions;
 };

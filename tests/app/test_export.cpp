@@ -4,6 +4,7 @@
 // embedded fonts or as outlines, the worksheet's two sides, and a picture of
 // the sheets against the window's own drawing.
 #include "app/export/export_dialog.h"
+#include "app/export/number_list.h"
 #include "app/export/range_table.h"
 #include "app/export/sheet_export.h"
 #include "app/window/numeral_sheets.h"
@@ -11,6 +12,9 @@
 #include "support/started_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,11 +22,14 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +112,10 @@ private slots:
     void printerGetsThePagesOfTheFile();
     void worksheet_data();
     void worksheet();
+    void worksheetPerSystem_data();
+    void worksheetPerSystem();
+    void shuffled_data();
+    void shuffled();
     void svgHasOutlinesAndText();
     void sheetsPictureIsTheWindowsDrawing();
     void sheetsPdf();
@@ -115,6 +126,8 @@ private slots:
     void tooLargeForTheFormat_data();
     void tooLargeForTheFormat();
     void dialogAsksForTheTable();
+    void dialogShufflesAndSamples();
+    void dialogKeepsItsChoices();
 
 private:
     QTemporaryDir m_dir;
@@ -122,6 +135,9 @@ private:
 
 void TestExport::initTestCase()
 {
+    // The dialog's kept choices go where tests keep theirs, and start afresh.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(u"xantira"_s, u"xantira"_s).remove(u"export"_s);
     QVERIFY(m_dir.isValid());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
@@ -263,6 +279,80 @@ void TestExport::worksheet()
         QCOMPARE(NumberCells(answers, n), 1);
         QCOMPARE(NumberCells(learner, n), blank == BlankSide::Numerals ? 1 : 0);
     }
+}
+
+void TestExport::worksheetPerSystem_data()
+{
+    QTest::addColumn<BlankSide>("blank");
+    QTest::newRow("write the numerals") << BlankSide::Numerals;
+    QTest::newRow("read the numerals") << BlankSide::Numbers;
+}
+
+// A sheet per system, its numbers shuffled: each learner's page shows one
+// system only, and its answers, naming the seed, come in the same order.
+void TestExport::worksheetPerSystem()
+{
+    QFETCH(BlankSide, blank);
+    const std::vector<int> numbers = NumberList::Shuffled(Range(1, 20), 7, 20);
+    QVERIFY(numbers != Range(1, 20));
+    const RangeTable table({numbers, RowsOf({"roman", "maya"}), blank, true, 7});
+    const QString pdf = Save(table, m_dir, u"per-system.pdf"_s, ExportFormat::Pdf);
+    POPPLER_OR_SKIP(info, "pdfinfo", {pdf});
+    const QStringList pages = PageTexts(pdf);
+    QCOMPARE(pages.size(), 4);
+    const QString roman = u"Римские цифры"_s;
+    const QString maya = u"Майя"_s;
+    const QString xvii = u"\nXVII\n"_s;
+    for (int page = 0; page < 4; ++page) {
+        const bool answers = page >= 2;
+        const QString &text = pages[page];
+        QCOMPARE(text.contains(u"Ответы (числа перемешаны, номер 7)"_s), answers);
+        QCOMPARE(text.contains(u"Имя:"_s), !answers);
+        QVERIFY2(text.contains(page % 2 == 0 ? roman : maya), qPrintable(text));
+        QVERIFY2(!text.contains(page % 2 == 0 ? maya : roman), qPrintable(text));
+        QCOMPARE(text.contains(xvii), page == 2 || (page == 0 && blank == BlankSide::Numbers));
+    }
+    // The numbers down the page, in the drawn order, where the sheet shows them.
+    const auto order = [](const QString &text) {
+        std::vector<int> found;
+        for (const QString &line : text.split(u'\n')) {
+            bool number = false;
+            const int n = line.toInt(&number);
+            if (number && n >= 1 && n <= 20)
+                found.push_back(n);
+        }
+        return found;
+    };
+    QCOMPARE(order(pages[2]), numbers);
+    if (blank == BlankSide::Numerals)
+        QCOMPARE(order(pages[0]), numbers);
+}
+
+void TestExport::shuffled_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("keep");
+    QTest::newRow("all shuffled") << 50 << 50;
+    QTest::newRow("a sample") << 200 << 15;
+    QTest::newRow("more asked than there are") << 5 << 9;
+    QTest::newRow("none") << 0 << 3;
+}
+
+// The same seed gives the same order everywhere; the numbers are the list's, each once.
+void TestExport::shuffled()
+{
+    QFETCH(int, count);
+    QFETCH(int, keep);
+    const std::vector<int> all = Range(1, count);
+    const std::vector<int> drawn = NumberList::Shuffled(all, 42, std::size_t(keep));
+    QCOMPARE(drawn.size(), std::size_t(std::min(count, keep)));
+    QCOMPARE(NumberList::Shuffled(all, 42, std::size_t(keep)), drawn);
+    std::vector<int> sorted = drawn;
+    std::ranges::sort(sorted);
+    QVERIFY(std::ranges::adjacent_find(sorted) == sorted.end());
+    QVERIFY(std::ranges::all_of(sorted, [count](int n) { return n >= 1 && n <= count; }));
+    if (count > 10)
+        QVERIFY(NumberList::Shuffled(all, 43, std::size_t(keep)) != drawn);
 }
 
 // SVG names no glyphs of fonts it cannot carry: the signs are paths, the
@@ -439,6 +529,57 @@ void TestExport::dialogAsksForTheTable()
         systems->item(i)->setCheckState(Qt::Unchecked);
     QVERIFY(!dialog.request());
     QVERIFY(!dialog.findChild<QLabel *>(u"exportProblem"_s)->text().isEmpty());
+}
+
+void TestExport::dialogShufflesAndSamples()
+{
+    ExportDialog dialog(100);
+    dialog.findChild<QSpinBox *>(u"exportSeed"_s)->setValue(5);
+    dialog.findChild<QCheckBox *>(u"exportShuffle"_s)->setChecked(true);
+    std::optional<TableRequest> request = dialog.request();
+    QVERIFY(request);
+    QCOMPARE(request->numbers, NumberList::Shuffled(Range(100, 199), 5, 100));
+    QCOMPARE(request->shuffleSeed, std::optional<std::uint32_t>(5));
+
+    dialog.findChild<QCheckBox *>(u"exportSample"_s)->setChecked(true);
+    dialog.findChild<QSpinBox *>(u"exportSampleSize"_s)->setValue(12);
+    request = dialog.request();
+    QVERIFY(request);
+    QCOMPARE(request->numbers, NumberList::Shuffled(Range(100, 199), 5, 12));
+    QVERIFY(!request->sheetPerSystem);
+    dialog.findChild<QCheckBox *>(u"exportWorksheet"_s)->setChecked(true);
+    dialog.findChild<QCheckBox *>(u"exportSheetPerSystem"_s)->setChecked(true);
+    QVERIFY(dialog.request()->sheetPerSystem);
+}
+
+// A table made (here sent to the printer, whose dialog is closed unused)
+// leaves its choices for the next dialog; the range follows the box.
+void TestExport::dialogKeepsItsChoices()
+{
+    {
+        ExportDialog dialog(100);
+        auto *systems = dialog.findChild<QListWidget *>(u"exportSystems"_s);
+        for (int i = 0; i < systems->count(); ++i)
+            systems->item(i)->setCheckState(i == 3 ? Qt::Checked : Qt::Unchecked);
+        dialog.findChild<QCheckBox *>(u"exportWorksheet"_s)->setChecked(true);
+        dialog.findChild<QComboBox *>(u"exportBlankSide"_s)->setCurrentIndex(1);
+        dialog.findChild<QCheckBox *>(u"exportSheetPerSystem"_s)->setChecked(true);
+        dialog.findChild<QCheckBox *>(u"exportSample"_s)->setChecked(true);
+        QTimer::singleShot(0, [] {
+            if (QWidget *printing = QApplication::activeModalWidget())
+                printing->close();
+        });
+        dialog.print();
+    }
+    ExportDialog again(2000);
+    const std::optional<TableRequest> request = again.request();
+    QVERIFY(request);
+    QCOMPARE(request->rows.size(), 1u);
+    QCOMPARE(request->worksheet, std::optional(BlankSide::Numbers));
+    QVERIFY(request->sheetPerSystem);
+    QCOMPARE(request->numbers.size(), 20u);
+    QVERIFY(std::ranges::all_of(request->numbers, [](int n) { return n >= 2000 && n < 2100; }));
+    QSettings(u"xantira"_s, u"xantira"_s).remove(u"export"_s);
 }
 
 QTEST_MAIN(TestExport)

@@ -8,11 +8,13 @@
 #include "support/started_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -96,6 +98,13 @@ private slots:
     void keyboardOnlySession();
     void everySystemCanBeWrittenWithItsButtons();
     void progressSurvivesARestart();
+    void anEmptyAnswerIsNotJudged_data();
+    void anEmptyAnswerIsNotJudged();
+    void theCheckButtonChecksAndGoesOn();
+    void aSessionEndsWithItsScore();
+    void aWrongAnswerNamesTheRule();
+    void theChoiceSurvivesARestart();
+    void everySignOfThePaletteLooksItsOwn();
     void aBrokenFileIsSetAsideWithAMessage();
     void theMainWindowOpensIt();
     void aRowsMenuPractisesThatRow();
@@ -114,21 +123,21 @@ void TestPracticeWindow::initTestCase()
 
 void TestPracticeWindow::init()
 {
+    QSettings(QStringLiteral("xantira"), QStringLiteral("xantira")).remove(QStringLiteral("practice"));
     m_dir = std::make_unique<QTemporaryDir>();
     m_path = m_dir->filePath(QStringLiteral("progress.json"));
 }
 
+// A first session to succeed at: the Roman and the Egyptian numerals up to fifty, read.
 void TestPracticeWindow::aNewcomerStartsAtOnce()
 {
     const PracticeWindow window(nullptr, PracticeStore(m_path));
-    QCOMPARE(window.choice().range, 100);
+    QCOMPARE(window.choice().range, 50);
     QCOMPARE(window.choice().directions, std::vector{Direction::Read});
-    int historical = 0;
-    for (const rows::RowSpec &row : rows::Rows())
-        historical += numerals::FindRowNote(row.id)->kind == numerals::SystemKind::Historical;
-    QCOMPARE(int(window.choice().systems.size()), historical);
+    QCOMPARE(window.choice().systems, (std::vector{rows::PracticeSystemOf(*rows::FindRowById("roman")),
+                                                   rows::PracticeSystemOf(*rows::FindRowById("egyptian"))}));
+    QCOMPARE(window.session().length(), 10);
     QVERIFY(window.question());
-    QCOMPARE(numerals::FindRowNote(window.question()->system.id)->kind, numerals::SystemKind::Historical);
     QCOMPARE(Shown(window, "practicePrompt"), QStringLiteral("Какое это число?"));
 }
 
@@ -212,6 +221,130 @@ void TestPracticeWindow::progressSurvivesARestart()
     const PracticeWindow again(nullptr, PracticeStore(m_path));
     QCOMPARE(again.progress(), before);
     QCOMPARE(again.findChild<QTableWidget *>(QStringLiteral("practiceProgress"))->rowCount(), 1);
+}
+
+void TestPracticeWindow::anEmptyAnswerIsNotJudged_data()
+{
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("nothing") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+// Enter on an empty field, as a third Enter lands after checking and going on.
+void TestPracticeWindow::anEmptyAnswerIsNotJudged()
+{
+    QFETCH(QString, answer);
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    window.start(Only("roman", Direction::Read), 3);
+    QTest::keyClicks(AnswerField(window), answer);
+    QTest::keyClick(AnswerField(window), Qt::Key_Return);
+    QVERIFY(!window.judgement());
+    QVERIFY(window.progress().empty());
+    QCOMPARE(window.session().answered(), 0);
+    QCOMPARE(Shown(window, "practiceVerdict"), QStringLiteral("Сначала напишите ответ"));
+    QVERIFY(!AnswerField(window)->isReadOnly());
+}
+
+// Writing with the mouse: the buttons of the signs, then the button that checks.
+void TestPracticeWindow::theCheckButtonChecksAndGoesOn()
+{
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    window.show();
+    window.start(Only("hebrew", Direction::Write, 1), 3);
+    auto *check = window.findChild<QPushButton *>(QStringLiteral("practiceCheck"));
+    QCOMPARE(check->text(), QStringLiteral("Проверить"));
+    QTest::mouseClick(window.findChild<QToolButton *>(), Qt::LeftButton);
+    QCOMPARE(window.focusWidget(), AnswerField(window));
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(window.judgement() && window.judgement()->right);
+    QCOMPARE(check->text(), QStringLiteral("Дальше"));
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!window.judgement());
+}
+
+// Five questions, one answered wrongly: the score, the system that went wrong, and Enter starts anew.
+void TestPracticeWindow::aSessionEndsWithItsScore()
+{
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    practice::Choice choice = Only("roman", Direction::Read);
+    choice.sessionLength = 5;
+    window.start(choice, 3);
+    for (int asked = 0; asked < 5; ++asked) {
+        QVERIFY(!window.scoreShown());
+        window.answer(asked == 2 ? QStringLiteral("0") : QString::number(window.question()->number));
+        window.next();
+    }
+    QVERIFY(window.scoreShown());
+    QCOMPARE(Shown(window, "practiceSystem"), QStringLiteral("Серия окончена"));
+    QCOMPARE(Shown(window, "practicePrompt"), QStringLiteral("Верных ответов: 4 из 5"));
+    QCOMPARE(Shown(window, "practiceDetails"), QStringLiteral("Римские цифры"));
+    window.answer(QStringLiteral("1"));
+    QCOMPARE(window.session().answered(), 5); // nothing is judged on the score
+    QTest::keyClick(AnswerField(window), Qt::Key_Return);
+    QVERIFY(!window.scoreShown());
+    QCOMPARE(window.session().answered(), 0);
+    QCOMPARE(Shown(window, "practicePrompt"), QStringLiteral("Какое это число?"));
+}
+
+void TestPracticeWindow::aWrongAnswerNamesTheRule()
+{
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    window.start(Only("roman", Direction::Write, 100), 3);
+    window.answer(QStringLiteral("IIIIIIIIII"));
+    QVERIFY(Shown(window, "practiceDetails").contains(u"Правило: Значения знаков складываются, а меньший знак перед"));
+    window.next();
+    window.answer(QString::fromStdString(practice::NumeralText(window.question()->system, window.question()->number)));
+    QVERIFY(!Shown(window, "practiceDetails").contains(u"Правило"));
+}
+
+// The systems, range, direction and length as the learner set them in the panel.
+void TestPracticeWindow::theChoiceSurvivesARestart()
+{
+    practice::Choice chosen;
+    {
+        PracticeWindow window(nullptr, PracticeStore(m_path));
+        window.findChild<QComboBox *>(QStringLiteral("practiceRange"))->setCurrentIndex(3);
+        window.findChild<QComboBox *>(QStringLiteral("practiceDirection"))->setCurrentIndex(2);
+        window.findChild<QComboBox *>(QStringLiteral("practiceLength"))->setCurrentIndex(2);
+        chosen = window.choice();
+    }
+    QCOMPARE(chosen.range, 1000);
+    QCOMPARE(chosen.sessionLength, 20);
+    const PracticeWindow again(nullptr, PracticeStore(m_path));
+    QCOMPARE(again.choice().systems, chosen.systems);
+    QCOMPARE(again.choice().range, 1000);
+    QCOMPARE(again.choice().directions, (std::vector{Direction::Read, Direction::Write}));
+    QCOMPARE(again.session().length(), 20);
+}
+
+// No two buttons of a system look alike, and a sign that stands for a
+// number says which: the Sanskrit vowel sign, the counting rods.
+void TestPracticeWindow::everySignOfThePaletteLooksItsOwn()
+{
+    PracticeWindow window(nullptr, PracticeStore(m_path));
+    for (const rows::RowSpec &row : rows::Rows()) {
+        window.start(Only(row.id, Direction::Write, 1000), 3);
+        QStringList looks;
+        for (const QToolButton *button : window.findChildren<QToolButton *>()) {
+            if (button->parentWidget()->accessibleName() != u"Знаки системы")
+                continue; // the tabs' scroll buttons
+            const QImage face = button->icon().pixmap(button->iconSize()).toImage();
+            const QString look = button->icon().isNull()
+                                     ? button->text()
+                                     : QString::number(qHashBits(face.constBits(), std::size_t(face.sizeInBytes())));
+            QVERIFY2(!looks.contains(look), qPrintable(QStringLiteral("%1: %2").arg(row.id, button->accessibleName())));
+            looks.append(look);
+        }
+    }
+    window.start(Only("sanskrit", Direction::Write, 1000), 3);
+    const QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
+    const auto vowel = std::ranges::find(buttons, QStringLiteral("\u093F"), &QToolButton::accessibleName);
+    QVERIFY(vowel != buttons.end());
+    QVERIFY((*vowel)->toolTip().startsWith(QStringLiteral("\u25CC\u093F")));
+    window.start(Only("rods", Direction::Write, 10), 3);
+    QVERIFY2(window.findChild<QToolButton *>()->toolTip().endsWith(u"— это 1"),
+             qPrintable(window.findChild<QToolButton *>()->toolTip()));
 }
 
 void TestPracticeWindow::aBrokenFileIsSetAsideWithAMessage()

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on screens of several sizes and scales. A screen is the
-// platform's, fixed when the program starts, so each is tried in a run of
-// this program of its own that reports what it finds as one JSON line.
+// The window on screens of several sizes and scales, and the guide and the
+// practice it opens, also under a larger font of the desktop's controls. A
+// screen is the platform's, fixed when the program starts, so each is tried
+// in a run of this program of its own that reports what it finds as one
+// JSON line.
 #include "support/started_window.h"
 
+#include "app/widgets/window_layout.h"
 #include "app/window/input_bar.h"
 #include "rows/row_table.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +30,7 @@
 namespace {
 
 const QString kReportOption = QStringLiteral("--report-window");
+const QString kLargerFontOption = QStringLiteral("--larger-font");
 
 QJsonArray Json(const QRect &rect)
 {
@@ -67,15 +74,52 @@ QJsonArray RowsOutOfReach(const StartedWindow &started)
     return outOfReach;
 }
 
+bool InScrolledView(const QWidget *widget)
+{
+    for (const QWidget *outer = widget->parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget()) {
+        if (const auto *scrolled = qobject_cast<const QAbstractScrollArea *>(outer->parentWidget()))
+            if (scrolled->viewport() == outer)
+                return true;
+    }
+    return false;
+}
+
+// A window the main window opens: where it lies with its frame, and its
+// controls that it cuts, or whose text they cut, outside the views that scroll.
+QJsonObject SecondWindow(QWidget &window)
+{
+    window.show();
+    Settle();
+    QJsonArray cut;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window) || widget->isWindow() || InScrolledView(widget))
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const bool textCut
+            = label && !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width();
+        if (ShownPart(widget).size() != widget->size() || textCut)
+            cut.append(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                      : widget->objectName());
+    }
+    const QRect frame(window.pos(), window.size() + app::layout::kFrameAllowance);
+    return {{"frame", Json(frame)}, {"cut", cut}};
+}
+
 // The child run: starts the window on the platform's screen and prints what it finds.
-int ReportWindow(const QString &shot)
+int ReportWindow(const QString &shot, bool largerFont)
 {
     const StartedWindow started;
+    if (largerFont) {
+        // The desktop's font, half as large again as the window's own, which the window keeps.
+        QFont larger = QApplication::font();
+        larger.setPixelSize(18);
+        QApplication::setFont(larger);
+    }
     Tquelt &window = *started.window;
     if (!shot.isEmpty())
         window.grab().save(shot);
     const auto *bar = started.child<InputBar>(QStringLiteral("P1"));
-    const QJsonObject report{
+    QJsonObject report{
         {"available", Json(window.screen()->availableGeometry())},
         {"frame", Json(window.frameGeometry())},
         {"size", Json(window.rect())},
@@ -87,6 +131,17 @@ int ReportWindow(const QString &shot)
         {"buttonSize", Json(bar->guideButton()->rect())},
         {"rowsOutOfReach", RowsOutOfReach(started)},
     };
+    QJsonObject opened;
+    for (const char *action : {"guide", "practice"}) {
+        started.child<QAction>(QString::fromLatin1(action))->trigger();
+        QWidget *shown = QApplication::activeWindow() != &window ? QApplication::activeWindow() : nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != &window && top->isVisible() && top->objectName().startsWith(QString::fromLatin1(action)))
+                shown = top;
+        }
+        opened.insert(QString::fromLatin1(action), shown ? SecondWindow(*shown) : QJsonObject());
+    }
+    report.insert("opened", opened);
     std::cout << QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() << std::endl;
     return 0;
 }
@@ -107,11 +162,13 @@ void TestSmallScreen::fitsTheScreen_data()
     QTest::addColumn<QSize>("screen"); // in device pixels
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("fullSize");
+    QTest::addColumn<bool>("largerFont"); // of the desktop's controls
 
-    QTest::newRow("1920 × 1080 at 100 %: as ever") << QSize(1920, 1080) << 1.0 << true;
-    QTest::newRow("1366 × 768 at 125 %") << QSize(1366, 768) << 1.25 << false;
-    QTest::newRow("1024 × 600 at 100 %") << QSize(1024, 600) << 1.0 << false;
-    QTest::newRow("1400 × 900 at 200 %") << QSize(1400, 900) << 2.0 << false;
+    QTest::newRow("1920 × 1080 at 100 %: as ever") << QSize(1920, 1080) << 1.0 << true << false;
+    QTest::newRow("1366 × 768 at 125 %") << QSize(1366, 768) << 1.25 << false << false;
+    QTest::newRow("1024 × 600 at 100 %") << QSize(1024, 600) << 1.0 << false << false;
+    QTest::newRow("1400 × 900 at 200 %") << QSize(1400, 900) << 2.0 << false << false;
+    QTest::newRow("1366 × 768, a larger font") << QSize(1366, 768) << 1.0 << true << true;
 }
 
 void TestSmallScreen::fitsTheScreen()
@@ -119,6 +176,7 @@ void TestSmallScreen::fitsTheScreen()
     QFETCH(QSize, screen);
     QFETCH(double, scale);
     QFETCH(bool, fullSize);
+    QFETCH(bool, largerFont);
 
     QTemporaryDir dir;
     QFile config(dir.filePath(QStringLiteral("screen.json")));
@@ -137,7 +195,10 @@ void TestSmallScreen::fitsTheScreen()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(), {kReportOption});
+    QStringList arguments{kReportOption};
+    if (largerFont)
+        arguments.append(kLargerFontOption);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 0);
     const QJsonObject report = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
@@ -157,6 +218,16 @@ void TestSmallScreen::fitsTheScreen()
     for (const QJsonValue &button : report.value("buttons").toArray())
         QCOMPARE(Rect(button).size(), Rect(report.value("buttonSize")).size());
     QCOMPARE(report.value("rowsOutOfReach").toArray(), QJsonArray());
+
+    // The guide and the practice on the screen too, every control whole.
+    for (const QString &opened : {QStringLiteral("guide"), QStringLiteral("practice")}) {
+        const QJsonObject shown = report.value("opened").toObject().value(opened).toObject();
+        QVERIFY2(!shown.isEmpty(), qPrintable(opened));
+        QVERIFY2(available.contains(Rect(shown.value("frame"))),
+                 qPrintable(opened + QJsonDocument(shown).toJson(QJsonDocument::Compact)));
+        QVERIFY2(shown.value("cut").toArray().isEmpty(),
+                 qPrintable(opened + QJsonDocument(shown).toJson(QJsonDocument::Compact)));
+    }
 }
 
 int main(int argc, char *argv[])
@@ -164,7 +235,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.contains(kReportOption))
-        return ReportWindow(arguments.size() > 2 ? arguments.last() : QString());
+        return ReportWindow(arguments.size() > 2 && !arguments.last().startsWith(u"--") ? arguments.last() : QString(),
+                            arguments.contains(kLargerFontOption));
     TestSmallScreen test;
     return QTest::qExec(&test, argc, argv);
 }

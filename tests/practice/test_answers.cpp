@@ -33,6 +33,10 @@ private slots:
     void expectedForms_data();
     void expectedForms();
     void everySystemTakesItsOwnNumeral();
+    void aWrongAnswerNamesTheRule_data();
+    void aWrongAnswerNamesTheRule();
+    void unanswered_data();
+    void unanswered();
 };
 
 void TestAnswers::writing_data()
@@ -172,6 +176,58 @@ void TestAnswers::everySystemTakesItsOwnNumeral()
                      qPrintable(QStringLiteral("%1: %2 for %3").arg(row.id, QString::fromStdString(numeral)).arg(n)));
         }
     }
+}
+
+void TestAnswers::aWrongAnswerNamesTheRule_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("rule"); // how the rule begins
+
+    QTest::newRow("Roman: subtraction") << "roman"
+                                        << "Значения знаков складываются, а меньший знак перед бо́льшим";
+    QTest::newRow("Arabic digits: place value") << "arabic"
+                                                << "Позиционная запись: у каждой цифры от 0 до 9";
+    QTest::newRow("Egyptian: places added") << "egyptian"
+                                            << "Запись по разрядам, от старшего к младшему";
+    QTest::newRow("Ionian letters: places added") << "ionian"
+                                                  << "Запись по разрядам, от старшего к младшему";
+    QTest::newRow("Babylonian: sixties") << "assyrian"
+                                         << "Шестидесятеричная запись";
+    QTest::newRow("Maya: twenties") << "maya"
+                                    << "Счёт по двадцати";
+    QTest::newRow("Aryabhata: lowest place first") << "sanskrit"
+                                                   << "Разряды идут от младшего к старшему";
+}
+
+// Right answers name none; a wrong one, whichever the direction, its system's.
+void TestAnswers::aWrongAnswerNamesTheRule()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, rule);
+    for (const Direction direction : {Direction::Read, Direction::Write}) {
+        const practice::Question question = Asked(system, direction, 19);
+        const practice::Judgement wrong = practice::Judge(question, "?");
+        QVERIFY2(QString::fromStdString(wrong.rule).startsWith(rule), wrong.rule.c_str());
+        QVERIFY(practice::Judge(question, direction == Direction::Read ? "19" : wrong.expected).rule.empty());
+    }
+}
+
+void TestAnswers::unanswered_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("unanswered");
+
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("blanks and a no-break space") << " \u00A0\t" << true;
+    QTest::newRow("a digit") << " 0 " << false;
+    QTest::newRow("a sign") << "\u093F" << false;
+}
+
+void TestAnswers::unanswered()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, unanswered);
+    QCOMPARE(practice::Unanswered(answer.toStdString()), unanswered);
 }
 
 QTEST_GUILESS_MAIN(TestAnswers)

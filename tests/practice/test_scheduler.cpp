@@ -45,6 +45,8 @@ private slots:
     void seededSessionRepeats();
     void numbersStayInRangeAndDoNotRepeat_data();
     void numbersStayInRangeAndDoNotRepeat();
+    void nextToPractise_data();
+    void nextToPractise();
 };
 
 void TestScheduler::boxes_data()
@@ -233,6 +235,30 @@ void TestScheduler::numbersStayInRangeAndDoNotRepeat()
     }
     if (range <= 10)
         QCOMPARE(int(seen.size()), range);
+}
+
+void TestScheduler::nextToPractise_data()
+{
+    QTest::addColumn<QStringList>("answers"); // per pair a, b, c…: r right, w wrong
+    QTest::addColumn<QString>("next");        // the pair, none before any answer
+
+    QTest::newRow("nothing answered") << QStringList{} << "";
+    QTest::newRow("the lowest box") << QStringList{"rr", "r", "rrr"} << "b";
+    QTest::newRow("of the lowest, the most often wrong") << QStringList{"w", "ww", "rrr"} << "b";
+    QTest::newRow("all at the top") << QStringList{"rrrrr", "rrrrr"} << "a";
+}
+
+void TestScheduler::nextToPractise()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, next);
+    Progress progress;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        for (QChar answer : answers[i])
+            practice::RecordAnswer(progress, {std::string(1, char('a' + i)), Direction::Read}, answer == u'r');
+    }
+    const std::optional<PairKey> found = practice::NextToPractise(progress);
+    QCOMPARE(found ? QString::fromStdString(found->system) : QString(), next);
 }
 
 QTEST_GUILESS_MAIN(TestScheduler)

@@ -54,6 +54,7 @@ public:
 private:
     std::u16string_view boxText() override { return m_box; }
     void writeBox(std::u16string_view text) override;
+    void resetToZero(std::u16string_view) override { writeBox(u"0"); }
     void showMessage(const std::string &text) override { m_message = text; }
     void drawPicture(const rows::RowSpec &row, int n) override { m_pictures[&row] = n; }
     // The text rows are drawn from the kept text when the page asks for them.
