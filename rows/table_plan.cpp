@@ -35,21 +35,49 @@ std::string TableTitle(const std::vector<int> &numbers)
     return Filled(Translated("RangeTable", "Числа %1"), {listed});
 }
 
-std::vector<TableSection> TableSections(const std::vector<int> &numbers, std::optional<BlankSide> worksheet)
+std::vector<TableSection> TableSections(const std::vector<int> &numbers, const TableSheets &sheets,
+                                        const std::vector<std::string> &captions)
 {
+    using numerals::Filled;
     using numerals::Translated;
-    if (!worksheet)
-        return {{TableTitle(numbers), true, true, false}};
-    const TableSection answers{Translated("RangeTable", "Ответы"), true, true, false};
-    if (*worksheet == BlankSide::Numerals)
-        return {{Translated("RangeTable", "Запишите каждое число цифрами этих систем"), true, false, true}, answers};
-    return {{Translated("RangeTable", "Прочитайте числа и запишите каждое обычными цифрами"), false, true, true},
+    if (!sheets.worksheet)
+        return {{TableTitle(numbers), true, true, false, {}}};
+    const std::string answersTitle = sheets.shuffleSeed
+                                         ? Filled(Translated("RangeTable", "Ответы (числа перемешаны, номер %1)"),
+                                                  {std::to_string(*sheets.shuffleSeed)})
+                                         : Translated("RangeTable", "Ответы");
+    const bool writing = *sheets.worksheet == BlankSide::Numerals;
+    if (!sheets.sheetPerSystem) {
+        const TableSection answers{answersTitle, true, true, false, {}};
+        if (writing)
+            return {{Translated("RangeTable", "Запишите каждое число цифрами этих систем"), true, false, true, {}},
+                    answers};
+        return {
+            {Translated("RangeTable", "Прочитайте числа и запишите каждое обычными цифрами"), false, true, true, {}},
             answers};
+    }
+    std::vector<TableSection> learner;
+    std::vector<TableSection> answers;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        learner.push_back({Filled(writing ? Translated("RangeTable", "%1: запишите числа цифрами этой системы")
+                                          : Translated("RangeTable", "%1: запишите числа обычными цифрами"),
+                                  {captions[i]}),
+                           writing, !writing, true, i});
+        answers.push_back(
+            {Filled(Translated("RangeTable", "%1: %2"), {answersTitle, captions[i]}), true, true, false, i});
+    }
+    learner.insert(learner.end(), answers.begin(), answers.end());
+    return learner;
 }
 
 std::string LearnerLine()
 {
     return numerals::Translated("RangeTable", "Имя: ______________________    Дата: ____________");
+}
+
+std::string NumberCaption()
+{
+    return numerals::Translated("RangeTable", "Число");
 }
 
 } // namespace rows

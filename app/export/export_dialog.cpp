@@ -7,6 +7,7 @@
 #include "app/widgets/qt_text.h"
 #include "numerals/primitives.h"
 #include "rows/row_readings.h"
+#include "rows/table_plan.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The systems of a first table: one of each kind, a picture row among them.
-constexpr std::string_view kFirstChoice[] = {"roman", "maya", "egyptian", "klingon", "hieratic"};
 
 constexpr int kCountedNumbers = 100; // a new range runs from the number in the box over this many
 constexpr int kFirstSampleSize = 20;
@@ -150,7 +148,8 @@ QWidget *ExportDialog::buildSystems()
     for (const rows::RowSpec *row : rows::RowsInWindowOrder()) {
         auto *item = new QListWidgetItem(CaptionOf(*row), m_systems);
         item->setData(Qt::UserRole, QString::fromLatin1(row->id));
-        const bool first = std::ranges::find(kFirstChoice, std::string_view(row->id)) != std::end(kFirstChoice);
+        const bool first = std::ranges::find(rows::kFirstTableChoice, std::string_view(row->id))
+                           != std::end(rows::kFirstTableChoice);
         item->setCheckState(first ? Qt::Checked : Qt::Unchecked);
     }
     layout->addWidget(m_systems);

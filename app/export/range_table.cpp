@@ -36,7 +36,6 @@ constexpr int kLargestZoomedSide = 16000;
 // A table a little wider than the paper is drawn smaller, down to this
 // share, rather than turned or cut into parts.
 constexpr qreal kSmallestScale = 0.8;
-constexpr std::size_t kNumbersInTitle = 12;
 constexpr QColor kGridColour(150, 150, 150);
 constexpr QColor kHeaderGround(236, 240, 248);
 constexpr QColor kFooterColour(96, 96, 96);
@@ -116,25 +115,12 @@ qint64 SvgBytes(const TableCells &cells, int n, int width)
 // Every row of the table, numbers and grid besides the cells, takes no more in an SVG.
 constexpr qint64 kSvgRowBytes = 4096;
 
-bool Consecutive(const std::vector<int> &numbers)
-{
-    return std::ranges::adjacent_find(numbers, [](int a, int b) { return b != a + 1; }) == numbers.end();
-}
-
 } // namespace
 
 struct RangeTable::Column {
     QString caption;
     TableCells cells;
     int width = 0; // padding included
-};
-
-struct RangeTable::Section {
-    QString title;
-    bool numbersShown = true;
-    bool numeralsShown = true;
-    bool forLearner = false;   // with a line for the learner's name
-    std::optional<int> column; // the one system of a worksheet per system; else all of them
 };
 
 struct RangeTable::Page {
@@ -158,7 +144,7 @@ RangeTable::RangeTable(TableRequest request)
     std::ranges::sort(distinct);
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
 
-    int widestNumber = captionMetrics.horizontalAdvance(tr("Число"));
+    int widestNumber = captionMetrics.horizontalAdvance(FromUtf8(rows::NumberCaption()));
     for (int n : distinct)
         widestNumber = std::max(widestNumber, numberMetrics.horizontalAdvance(QString::number(n)));
     m_numberWidth = std::max(widestNumber, blankNumbers ? kWritingWidth : 0) + 2 * kPadding;
@@ -232,51 +218,19 @@ QString RangeTable::tooCostly(ExportFormat format) const
         .arg(kMostBytes >> 20);
 }
 
-QString RangeTable::title() const
-{
-    const std::vector<int> &numbers = m_request.numbers;
-    if (numbers.size() == 1)
-        return tr("Число %1").arg(numbers.front());
-    if (Consecutive(numbers))
-        return tr("Числа от %1 до %2").arg(numbers.front()).arg(numbers.back());
-    QStringList listed;
-    for (std::size_t i = 0; i < std::min(numbers.size(), kNumbersInTitle); ++i)
-        listed.append(QString::number(numbers[i]));
-    if (numbers.size() > kNumbersInTitle)
-        listed.append(QStringLiteral("…"));
-    return tr("Числа %1").arg(listed.join(QStringLiteral(", ")));
-}
-
 std::vector<RangeTable::Section> RangeTable::sections() const
 {
-    if (!m_request.worksheet)
-        return {{title(), true, true, false, {}}};
-    const QString answersTitle
-        = m_request.shuffleSeed ? tr("Ответы (числа перемешаны, номер %1)").arg(*m_request.shuffleSeed) : tr("Ответы");
-    const bool writing = *m_request.worksheet == BlankSide::Numerals;
-    if (!m_request.sheetPerSystem) {
-        const Section answers{answersTitle, true, true, false, {}};
-        if (writing)
-            return {{tr("Запишите каждое число цифрами этих систем"), true, false, true, {}}, answers};
-        return {{tr("Прочитайте числа и запишите каждое обычными цифрами"), false, true, true, {}}, answers};
-    }
-    std::vector<Section> learner;
-    std::vector<Section> answers;
-    for (int i = 0; i < int(m_columns.size()); ++i) {
-        const QString &caption = m_columns[std::size_t(i)].caption;
-        learner.push_back({writing ? tr("%1: запишите числа цифрами этой системы").arg(caption)
-                                   : tr("%1: запишите числа обычными цифрами").arg(caption),
-                           writing, !writing, true, i});
-        answers.push_back({tr("%1: %2").arg(answersTitle, caption), true, true, false, i});
-    }
-    learner.insert(learner.end(), answers.begin(), answers.end());
-    return learner;
+    std::vector<std::string> captions;
+    for (const Column &column : m_columns)
+        captions.push_back(column.caption.toStdString());
+    return rows::TableSections(m_request.numbers,
+                               {m_request.worksheet, m_request.sheetPerSystem, m_request.shuffleSeed}, captions);
 }
 
 std::vector<std::vector<int>> RangeTable::bandsOf(const Section &section, qreal pageWidth) const
 {
-    if (section.column)
-        return {{*section.column}};
+    if (section.system)
+        return {{int(*section.system)}};
     return bands(pageWidth);
 }
 
@@ -306,7 +260,7 @@ int RangeTable::tableWidth(const std::vector<int> &band) const
 
 int RangeTable::headerHeight(const std::vector<int> &band) const
 {
-    int height = CaptionHeight(tr("Число"), m_numberWidth - 2 * kPadding);
+    int height = CaptionHeight(FromUtf8(rows::NumberCaption()), m_numberWidth - 2 * kPadding);
     for (int i : band) {
         const Column &column = m_columns[std::size_t(i)];
         height = std::max(height, CaptionHeight(column.caption, column.width - 2 * kPadding));
@@ -381,7 +335,8 @@ QSize RangeTable::pictureSize() const
     for (const Section &section : sections()) {
         const std::vector<int> band = bandsOf(section, std::numeric_limits<qreal>::infinity()).front();
         // A worksheet's title is read whole: a sheet per system names its system there.
-        width = std::max({width, tableWidth(band), QFontMetrics(TitleFont()).horizontalAdvance(section.title)});
+        width
+            = std::max({width, tableWidth(band), QFontMetrics(TitleFont()).horizontalAdvance(FromUtf8(section.title))});
         height += topHeight(section) + headerHeight(band) + int(m_request.numbers.size()) * kRowHeight + kSectionGap;
     }
     return {std::max(width, kMinPictureWidth) + 2 * kPictureMargin, height - kSectionGap + 2 * kPictureMargin};
@@ -417,13 +372,13 @@ int RangeTable::paintTop(QPainter &painter, const Section &section, int width, c
 {
     painter.setPen(Qt::black);
     painter.setFont(TitleFont());
-    const QString title = part.isEmpty() ? section.title : tr("%1 (%2)").arg(section.title, part);
+    const QString title = part.isEmpty() ? FromUtf8(section.title) : tr("%1 (%2)").arg(FromUtf8(section.title), part);
     painter.drawText(QRect(0, 0, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
     int y = kTitleHeight;
     if (section.forLearner) {
         painter.setFont(NumberFont());
         painter.drawText(QRect(0, y, width, kNameLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         tr("Имя: ______________________    Дата: ____________"));
+                         FromUtf8(rows::LearnerLine()));
         y += kNameLineHeight;
     }
     return y + kTopGap;
@@ -442,7 +397,7 @@ int RangeTable::paintHeader(QPainter &painter, const std::vector<int> &band, int
         painter.drawRect(QRect(x, y, width, height));
         painter.restore();
     };
-    caption(0, m_numberWidth, tr("Число"));
+    caption(0, m_numberWidth, FromUtf8(rows::NumberCaption()));
     int x = m_numberWidth;
     for (int i : band) {
         const Column &column = m_columns[std::size_t(i)];

@@ -10,14 +10,13 @@
 #include "app/export/number_list.h"
 #include "resources/numeral_fonts.h"
 #include "rows/row_table.h"
+#include "rows/table_plan.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// The side of a worksheet the learner fills in: the numerals of the numbers
-// given, or the numbers of the numerals given.
-enum class BlankSide { Numerals, Numbers };
+using rows::BlankSide;
 
 struct TableRequest {
     std::vector<int> numbers;                // down, in the order given, each from 0 to 79999
@@ -70,8 +69,8 @@ public:
 
 private:
     struct Column;
-    struct Section;
     struct Page;
+    using Section = rows::TableSection;
 
     std::vector<Section> sections() const;
     std::vector<std::vector<int>> bands(qreal pageWidth) const;
@@ -82,7 +81,6 @@ private:
     int tableWidth(const std::vector<int> &band) const;
     int headerHeight(const std::vector<int> &band) const;
     int topHeight(const Section &section) const;
-    QString title() const;
 
     int paintTop(QPainter &painter, const Section &section, int width, const QString &part) const;
     int paintHeader(QPainter &painter, const std::vector<int> &band, int y) const;

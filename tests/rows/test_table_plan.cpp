@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a table of numbers holds besides its cells: its title, and a
-// worksheet's blank side, the learner's line and the answers after it.
+// worksheet's blank side, the learner's line and the answers after it, on one
+// sheet or on a sheet per system, the answers naming the shuffle's seed.
 #include "rows/table_plan.h"
 
 #include <QTest>
@@ -9,9 +10,10 @@
 
 using rows::BlankSide;
 using rows::TableSection;
+using rows::TableSheets;
 
 Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(std::optional<BlankSide>)
+Q_DECLARE_METATYPE(TableSheets)
 Q_DECLARE_METATYPE(std::vector<TableSection>)
 
 namespace {
@@ -57,26 +59,44 @@ void TestTablePlan::title()
 
 void TestTablePlan::sections_data()
 {
-    QTest::addColumn<std::optional<BlankSide>>("worksheet");
+    QTest::addColumn<TableSheets>("sheets");
     QTest::addColumn<std::vector<TableSection>>("sections");
-    const TableSection answers{"Ответы", true, true, false};
-    QTest::newRow("a table") << std::optional<BlankSide>()
-                             << std::vector<TableSection>{{"Числа от 1 до 3", true, true, false}};
-    QTest::newRow("the numerals blank") << std::optional(BlankSide::Numerals)
+    const TableSection answers{"Ответы", true, true, false, {}};
+    QTest::newRow("a table") << TableSheets{} << std::vector<TableSection>{{"Числа от 1 до 3", true, true, false, {}}};
+    QTest::newRow("a table, shuffled") << TableSheets{std::nullopt, false, 42}
+                                       << std::vector<TableSection>{{"Числа 3, 1, 2", true, true, false, {}}};
+    QTest::newRow("the numerals blank") << TableSheets{BlankSide::Numerals}
                                         << std::vector<TableSection>{
-                                               {"Запишите каждое число цифрами этих систем", true, false, true},
+                                               {"Запишите каждое число цифрами этих систем", true, false, true, {}},
                                                answers};
     QTest::newRow("the numbers blank")
-        << std::optional(BlankSide::Numbers)
-        << std::vector<TableSection>{{"Прочитайте числа и запишите каждое обычными цифрами", false, true, true},
+        << TableSheets{BlankSide::Numbers}
+        << std::vector<TableSection>{{"Прочитайте числа и запишите каждое обычными цифрами", false, true, true, {}},
                                      answers};
+    QTest::newRow("shuffled: the answers name the seed")
+        << TableSheets{BlankSide::Numbers, false, 4294967295U}
+        << std::vector<TableSection>{{"Прочитайте числа и запишите каждое обычными цифрами", false, true, true, {}},
+                                     {"Ответы (числа перемешаны, номер 4294967295)", true, true, false, {}}};
+    QTest::newRow("a sheet per system to write in, then the answers of each")
+        << TableSheets{BlankSide::Numerals, true}
+        << std::vector<TableSection>{{"Римские: запишите числа цифрами этой системы", true, false, true, 0},
+                                     {"Майя: запишите числа цифрами этой системы", true, false, true, 1},
+                                     {"Ответы: Римские", true, true, false, 0},
+                                     {"Ответы: Майя", true, true, false, 1}};
+    QTest::newRow("a sheet per system to read, shuffled")
+        << TableSheets{BlankSide::Numbers, true, 0}
+        << std::vector<TableSection>{{"Римские: запишите числа обычными цифрами", false, true, true, 0},
+                                     {"Майя: запишите числа обычными цифрами", false, true, true, 1},
+                                     {"Ответы (числа перемешаны, номер 0): Римские", true, true, false, 0},
+                                     {"Ответы (числа перемешаны, номер 0): Майя", true, true, false, 1}};
 }
 
 void TestTablePlan::sections()
 {
-    QFETCH(std::optional<BlankSide>, worksheet);
+    QFETCH(TableSheets, sheets);
     QFETCH(std::vector<TableSection>, sections);
-    QVERIFY(rows::TableSections(Range(1, 3), worksheet) == sections);
+    const std::vector<int> numbers = sheets.shuffleSeed ? std::vector{3, 1, 2} : Range(1, 3);
+    QVERIFY(rows::TableSections(numbers, sheets, {"Римские", "Майя"}) == sections);
 }
 
 QTEST_APPLESS_MAIN(TestTablePlan)

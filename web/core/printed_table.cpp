@@ -72,9 +72,12 @@ std::string PrintedTableJson(std::string_view ids, int from, int to, std::option
     std::vector<int> numbers;
     for (int n = from; n <= to; ++n)
         numbers.push_back(n);
+    std::vector<std::string> captions;
+    for (const rows::RowSpec *row : chosen)
+        captions.push_back(rows::OutsideCaption(*row));
     JsonText json;
     json.beginObject().key("sections").beginArray();
-    for (const rows::TableSection &section : rows::TableSections(numbers, worksheet)) {
+    for (const rows::TableSection &section : rows::TableSections(numbers, {worksheet}, captions)) {
         json.beginObject()
             .key("title")
             .value(section.title)
@@ -88,7 +91,7 @@ std::string PrintedTableJson(std::string_view ids, int from, int to, std::option
     }
     json.endArray();
     json.key("learnerLine").value(rows::LearnerLine());
-    json.key("numberCaption").value(Translated("RangeTable", "Число"));
+    json.key("numberCaption").value(rows::NumberCaption());
     json.key("numbers").beginArray();
     for (const int n : numbers)
         json.value(n);
