@@ -10,6 +10,7 @@
 #include "app/window/refresh_cycle.h"
 #include "app/window/row_accessibility.h"
 #include "app/window/row_clipboard.h"
+#include "app/window/row_focus.h"
 #include "app/window/sheet_keys.h"
 #include "app/window/shown_readings.h"
 #include "app/window/spin_button.h"
@@ -112,6 +113,10 @@ void Tquelt::wireInput()
     connect(m_sheets, &NumeralSheets::numeralFontUnavailable, this,
             [this] { m_inputBar->showNotice(tr("Шрифты цифр не удалось загрузить: их ряды оставлены пустыми")); });
     connect(m_inputBar->input(), &QLineEdit::textChanged, refresh, &RefreshCycle::ze1Change);
+    // Tab goes from the box to the rows, Esc and Tab back.
+    OnTabKeys(
+        *m_inputBar->input(), [this] { m_sheets->focusFirstRow(); }, [this] { m_sheets->focusLastRow(); });
+    connect(m_sheets, &NumeralSheets::rowsLeft, this, [this] { m_inputBar->input()->setFocus(Qt::OtherFocusReason); });
     connect(m_inputBar->spinButton(), &SpinButton::upClick, refresh, &RefreshCycle::SpinButton1UpClick);
     connect(m_inputBar->spinButton(), &SpinButton::downClick, refresh, &RefreshCycle::SpinButton1DownClick);
     connect(m_inputBar, &InputBar::stepUp, refresh, &RefreshCycle::SpinButton1UpClick);
@@ -124,6 +129,8 @@ void Tquelt::wireInput()
 void Tquelt::makeRowsReadable()
 {
     m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
+    connect(m_sheets, &NumeralSheets::rowCopyRequested, this,
+            [this](const RowSpec &row) { m_clipboard->copyRow(row); });
     connect(m_sheets, &NumeralSheets::sheetBuilt, this, &Tquelt::sheetBuilt);
     for (const RowSpec &row : rows::Rows()) {
         if (QWidget *control = m_sheets->builtControl(row))

@@ -746,6 +746,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>нет записи</source>
         <translation>no reading</translation>
     </message>
+    <message>
+        <source>число %1. %2</source>
+        <translation>number %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>RowCaption</name>
@@ -1667,6 +1671,73 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Уменьшить число на 1</source>
         <translation>Decrease the number by 1</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenForm</name>
+    <message>
+        <source>%1, %2 раза</source>
+        <translation>%1, %2 times</translation>
+    </message>
+    <message>
+        <source>%1, %2 раз</source>
+        <translation>%1, %2 times</translation>
+    </message>
+    <message>
+        <source>знак %1</source>
+        <translation>sign %1</translation>
+    </message>
+    <message>
+        <source>%1 по %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>по основанию %1</source>
+        <translation>in base %1</translation>
+    </message>
+    <message>
+        <source>%1 знак по %2</source>
+        <translation>%1 sign of %2</translation>
+    </message>
+    <message>
+        <source>%1 знака по %2</source>
+        <translation>%1 signs of %2</translation>
+    </message>
+    <message>
+        <source>%1 знаков по %2</source>
+        <translation>%1 signs of %2</translation>
+    </message>
+    <message>
+        <source> плюс </source>
+        <translation> plus </translation>
+    </message>
+    <message>
+        <source>тире</source>
+        <translation>dash</translation>
+    </message>
+    <message>
+        <source>%1 тире</source>
+        <translation>%1 dashes</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>dot</translation>
+    </message>
+    <message>
+        <source>%1 точки</source>
+        <translation>%1 dots</translation>
+    </message>
+    <message>
+        <source>%1 точек</source>
+        <translation>%1 dots</translation>
+    </message>
+    <message>
+        <source>нет знаков</source>
+        <translation>no signs</translation>
+    </message>
+    <message>
+        <source>%1, число %2. %3</source>
+        <translation>%1, number %2. %3</translation>
     </message>
 </context>
 <context>
