@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include "app/accessibility/spoken_lines.h"
 #include "app/accessibility/window_accessibility.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/input_bar.h"
@@ -20,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
@@ -131,6 +134,15 @@ void Tquelt::makeRowsReadable()
     m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
     connect(m_sheets, &NumeralSheets::rowCopyRequested, this,
             [this](const RowSpec &row) { m_clipboard->copyRow(row); });
+    // What only a screen reader is told: which sheet is in front, which row was copied.
+    QLabel *announcement = MakeUnseenLine(this);
+    connect(m_sheets->tabs(), &QTabWidget::currentChanged, announcement,
+            [this, announcement](int index) { Announce(announcement, m_sheets->tabs()->tabText(index)); });
+    m_clipboard->onCopied(
+        [announcement](const RowSpec &row) { Announce(announcement, tr("Скопировано: %1").arg(CaptionOf(row))); });
+    m_inputBar->input()->setAccessibleDescription(
+        tr("Tab ведёт к строкам, стрелки по строкам, F1 открывает справочник, Ctrl+E упражнения, "
+           "Ctrl+Shift+V читает число из буфера, Alt+1 и Alt+2 переключают листы."));
     connect(m_sheets, &NumeralSheets::sheetBuilt, this, &Tquelt::sheetBuilt);
     for (const RowSpec &row : rows::Rows()) {
         if (QWidget *control = m_sheets->builtControl(row))

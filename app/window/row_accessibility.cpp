@@ -30,7 +30,7 @@ class RowAccessible final : public QAccessibleWidget, public ShownTextInterface
 {
 public:
     RowAccessible(QWidget *strip, SpokenRow spoken)
-        : QAccessibleWidget(strip, QAccessible::StaticText)
+        : QAccessibleWidget(strip, QAccessible::ListItem)
         , m_spoken(spoken)
     { }
 

@@ -4,6 +4,7 @@
 #include "app/widgets/window_layout.h"
 #include "rows/row_readings.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -167,6 +168,11 @@ void RowFocus::handleKey(QWidget *strip, const QKeyEvent &key)
     case Qt::Key_Menu:
     case Qt::Key_F10:
         emit menuRequested(row, strip->mapToGlobal(strip->rect().center()));
+        // A menu opened by a key starts on its first entry, which a screen reader then says.
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &down);
+        }
         break;
     case Qt::Key_C:
         emit copyRequested(row);
