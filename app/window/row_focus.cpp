@@ -87,7 +87,9 @@ void RowFocus::focus(QWidget *strip)
 
 void RowFocus::sheetChanged()
 {
-    if (!m_hiddenWithSheet)
+    // Hiding the sheet may have passed the focus on to any row of the other.
+    const bool inRows = m_hiddenWithSheet || m_rows.contains(QApplication::focusWidget());
+    if (!inRows)
         return;
     m_hiddenWithSheet = false;
     // Once the sheet has been built and shown.
