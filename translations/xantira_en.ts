@@ -1967,6 +1967,14 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
         <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
     </message>
+    <message>
+        <source>Скопировано: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>Tab ведёт к строкам, стрелки по строкам, F1 открывает справочник, Ctrl+E упражнения, Ctrl+Shift+V читает число из буфера, Alt+1 и Alt+2 переключают листы.</source>
+        <translation>Tab goes to the rows, the arrows along them, F1 opens the guide, Ctrl+E the practice, Ctrl+Shift+V reads a number from the clipboard, Alt+1 and Alt+2 switch the sheets.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -5,6 +5,7 @@
 #include "rows/row_readings.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -169,12 +170,7 @@ void RowFocus::handleKey(QWidget *strip, const QKeyEvent &key)
     }
     case Qt::Key_Menu:
     case Qt::Key_F10:
-        emit menuRequested(row, strip->mapToGlobal(strip->rect().center()));
-        // A menu opened by a key starts on its first entry, which a screen reader then says.
-        if (QWidget *menu = QApplication::activePopupWidget()) {
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QCoreApplication::sendEvent(menu, &down);
-        }
+        openMenu(strip);
         break;
     case Qt::Key_C:
         emit copyRequested(row);
@@ -182,6 +178,16 @@ void RowFocus::handleKey(QWidget *strip, const QKeyEvent &key)
     default: // Esc, Tab and Shift+Tab
         emit leaveRequested();
         break;
+    }
+}
+
+void RowFocus::openMenu(QWidget *strip)
+{
+    emit menuRequested(*m_rows.value(strip), strip->mapToGlobal(strip->rect().center()));
+    // A menu opened by a key starts on its first entry, which a screen reader then says.
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
     }
 }
 
@@ -199,6 +205,11 @@ bool RowFocus::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    case QEvent::ContextMenu: // the Menu key where the platform sends it as a request for the menu
+        if (static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        openMenu(strip);
+        return true;
     case QEvent::FocusIn:
         m_hiddenWithSheet = false;
         if (!m_frame)

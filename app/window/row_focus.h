@@ -52,6 +52,7 @@ private:
     bool isRowKey(const QKeyEvent &key) const;
     void handleKey(QWidget *strip, const QKeyEvent &key);
     void focus(QWidget *strip);
+    void openMenu(QWidget *strip);
     void sheetChanged();
 
     QTabWidget &m_tabs;

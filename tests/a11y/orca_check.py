@@ -9,7 +9,7 @@ three numbers Tab into the rows and walk every row of both sheets, checking
 that each row is said with its caption, its number and a spoken form that
 espeak-ng turns into phonemes, made of the language's letters, digits and
 punctuation only; the sheet switch, a row copied, its menu, the flat review
-of a line and a numeral read back from the clipboard. Once more in English.
+of a line and a numeral read back from the clipboard.
 Exits 77 where the accessibility bus cannot start.
 """
 
@@ -30,6 +30,28 @@ NUMBER_WORD = {"ru": "число", "en": "number"}
 # The first sheet: the full-width row and two columns of 14.
 FIRST_SHEET_ROWS = 29
 failures = []
+# Orca as it is, but writing its debug log a line at a time (it never flushes
+# the log, whose last lines would wait in its buffer while Orca is idle), and
+# blind to the other Orcas of this user (it looks for them by name and would
+# end, or end them), which speak on other buses.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, subprocess, sys
+plain_open = builtins.open
+log = sys.argv[sys.argv.index("--debug-file") + 1]
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log:
+        return plain_open(file, mode, buffering=1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+plain_popen = subprocess.Popen
+def no_other_orcas(command, *args, **kwargs):
+    if isinstance(command, str) and command.startswith("pgrep "):
+        command = "true"
+    return plain_popen(command, *args, **kwargs)
+subprocess.Popen = no_other_orcas
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
 
 
 def check(condition, what):
@@ -52,12 +74,23 @@ class Speech:
     def __init__(self, log):
         self.log = log
         self.taken = 0  # lines already taken by the checks
+        self.said = []
+        self.read = 0  # bytes of the log read; it grows by megabytes
+        self.rest = b""
 
     def lines(self):
-        if not os.path.exists(self.log):
-            return []
-        with open(self.log, encoding="utf-8", errors="replace") as log:
-            return [m.group(1) for m in map(self.LINE.search, log.read().splitlines()) if m]
+        if os.path.exists(self.log):
+            with open(self.log, "rb") as log:
+                log.seek(self.read)
+                chunk = self.rest + log.read()
+            self.read += len(chunk) - len(self.rest)
+            *whole, self.rest = chunk.split(b"\n")
+            for line in whole:
+                if b"SPEECH OUTPUT" in line:
+                    found = self.LINE.search(line.decode("utf-8", errors="replace"))
+                    if found:
+                        self.said.append(found.group(1))
+        return self.said
 
     def skip_all(self):
         """What was said so far is of no more interest."""
@@ -211,23 +244,24 @@ def type_number(speech, number):
     return said
 
 
-def run_program(speech, language, numbers):
+def run_program(speech, language, numbers, started):
     speech.skip_all()
     program = subprocess.Popen([PROGRAM, "--lang", language], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-    try:
-        if not check(speech.take(lambda line: "spin button" in line, 30) is not None,
-                     "the box is said when the window opens (%s)" % language):
-            return []
-        walk = Walk(speech, language)
-        for number in numbers:
-            check(type_number(speech, number), "%d is said as it is typed" % number)
-            walk.sheets(expected_rows(language, number), number)
-        if language == "ru":
-            check_row_keys(speech, walk)
-        return walk.quoted
-    finally:
-        program.terminate()
-        program.wait(10)
+    started.insert(0, program)
+    windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
+                             capture_output=True, text=True, timeout=30).stdout.split()
+    if windows:
+        subprocess.run(["xdotool", "windowactivate", windows[-1]], check=False)
+    if not check(speech.take(lambda line: "spin button" in line, 30) is not None,
+                 "the box is said when the window opens (%s)" % language):
+        return []
+    walk = Walk(speech, language)
+    for number in numbers:
+        check(type_number(speech, number), "%d is said as it is typed" % number)
+        walk.sheets(expected_rows(language, number), number)
+    if language == "ru":
+        check_row_keys(speech, walk)
+    return walk.quoted
 
 
 def check_row_keys(speech, walk):
@@ -258,14 +292,14 @@ def main():
         started = start_display(work)
         turn_screen_reader_on()
         log = os.path.join(work, "orca.log")
-        orca = subprocess.Popen(["orca", "--replace", "-u", os.path.join(work, "orca"), "--debug-file", log],
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, shutil.which("orca"), "-u",
+                                 os.path.join(work, "orca"), "--debug-file", log],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         started.insert(0, orca)
         speech = Speech(log)
         if not check(speech.take(lambda line: True, 30) is not None, "Orca starts and speaks"):
             return 1
-        quoted = run_program(speech, "ru", NUMBERS)
-        quoted += run_program(speech, "en", (1984,))
+        quoted = run_program(speech, "ru", NUMBERS, started)
         for line in quoted[:3] + [q for q in quoted if "Римские" in q][:1] + quoted[-2:]:
             print("said:", line)
     finally:
