@@ -23,10 +23,10 @@ import time
 
 PROGRAM = sys.argv[1]
 NUMBERS = (0, 1984, 79999)
-SAYABLE = {"ru": re.compile(r"^[а-яёА-ЯЁ0-9 ,.]+$"), "en": re.compile(r"^[a-zA-Z0-9 ,.]+$")}
+SAYABLE = {"ru": re.compile(r"^[а-яёА-ЯЁ0-9 ,.]+$")}
 # Roman numerals are said by their letters in either language.
 ROMAN = re.compile(r"^[а-яёА-ЯЁa-zA-Z0-9 ,.]+$")
-NUMBER_WORD = {"ru": "число", "en": "number"}
+NUMBER_WORD = {"ru": "число"}
 # The first sheet: the full-width row and two columns of 14.
 FIRST_SHEET_ROWS = 29
 failures = []
