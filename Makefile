@@ -24,10 +24,13 @@ FUZZ_SECONDS ?= 600
 # Beside the compiler and Qt: Qt's SVG and print support, its translation tools
 # and its own Russian texts; poppler reads the exported PDFs back, and the
 # accessibility test reads the window over D-Bus with pyatspi, typing with xdotool;
-# the keys test presses them on a virtual display under openbox.
+# the keys test presses them on a virtual display under openbox; the screen
+# reader test runs Orca there, speaking through speech-dispatcher and
+# espeak-ng into libao's silent driver.
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
   qt6-translations-l10n libbenchmark-dev libicu-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream \
-  poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool openbox
+  poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool \
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng libao4 openbox
 # make package also needs dpkg-shlibdeps, the file type check of CPack and lintian.
 PACKAGE_TOOLS := dpkg-dev file lintian
 # make fuzz compiles with clang 16, the first Debian clang that takes the project's C++20, and its libFuzzer.

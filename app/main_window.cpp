@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include "app/accessibility/spoken_lines.h"
 #include "app/accessibility/window_accessibility.h"
 #include "app/widgets/flat_frames.h"
+#include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
 #include "app/window/input_bar.h"
@@ -11,6 +13,7 @@
 #include "app/window/refresh_cycle.h"
 #include "app/window/row_accessibility.h"
 #include "app/window/row_clipboard.h"
+#include "app/window/row_focus.h"
 #include "app/window/sheet_keys.h"
 #include "app/window/shown_readings.h"
 #include "app/window/spin_button.h"
@@ -20,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
@@ -116,6 +120,10 @@ void Tquelt::wireInput()
     connect(m_sheets, &NumeralSheets::numeralFontUnavailable, this,
             [this] { m_inputBar->showNotice(tr("Шрифты цифр не удалось загрузить: их ряды оставлены пустыми")); });
     connect(m_inputBar->input(), &QLineEdit::textChanged, refresh, &RefreshCycle::ze1Change);
+    // Tab goes from the box to the rows, Esc and Tab back.
+    OnTabKeys(
+        *m_inputBar->input(), [this] { m_sheets->focusFirstRow(); }, [this] { m_sheets->focusLastRow(); });
+    connect(m_sheets, &NumeralSheets::rowsLeft, this, [this] { m_inputBar->input()->setFocus(Qt::OtherFocusReason); });
     connect(m_inputBar->spinButton(), &SpinButton::upClick, refresh, &RefreshCycle::SpinButton1UpClick);
     connect(m_inputBar->spinButton(), &SpinButton::downClick, refresh, &RefreshCycle::SpinButton1DownClick);
     connect(m_inputBar, &InputBar::stepUp, refresh, &RefreshCycle::SpinButton1UpClick);
@@ -128,6 +136,17 @@ void Tquelt::wireInput()
 void Tquelt::makeRowsReadable()
 {
     m_sheets->setTooltipSource([this](const RowSpec &row) { return m_readings->explanation(row); });
+    connect(m_sheets, &NumeralSheets::rowCopyRequested, this,
+            [this](const RowSpec &row) { m_clipboard->copyRow(row); });
+    // What only a screen reader is told: which sheet is in front, which row was copied.
+    QLabel *announcement = MakeUnseenLine(this);
+    connect(m_sheets->tabs(), &QTabWidget::currentChanged, announcement,
+            [this, announcement](int index) { Announce(announcement, m_sheets->tabs()->tabText(index)); });
+    m_clipboard->onCopied(
+        [announcement](const RowSpec &row) { Announce(announcement, tr("Скопировано: %1").arg(CaptionOf(row))); });
+    m_inputBar->input()->setAccessibleDescription(
+        tr("Tab ведёт к строкам, стрелки по строкам, F1 открывает справочник, Ctrl+E упражнения, "
+           "Ctrl+Shift+V читает число из буфера, Alt+1 и Alt+2 переключают листы."));
     connect(m_sheets, &NumeralSheets::sheetBuilt, this, &Tquelt::sheetBuilt);
     for (const RowSpec &row : rows::Rows()) {
         if (QWidget *control = m_sheets->builtControl(row))

@@ -17,11 +17,7 @@ namespace numerals {
 
 namespace {
 
-// One summand of a number: the signs that write it and what they are worth.
-struct Term {
-    std::vector<std::string> signs;
-    std::string worth; // "1000", "9×10²"
-};
+using Term = BreakdownTerm;
 
 std::string Superscript(int k)
 {
@@ -158,6 +154,13 @@ public:
             text += (text.empty() ? "" : " ")
                     + Filled(Translated("Explanation", "Так обычно пишут число %1."), {usuallyAlike});
         return text;
+    }
+
+    std::vector<Term> Summands() const
+    {
+        if (!ShowsTheNumber() && !IsPlainDecimal())
+            return {};
+        return Terms();
     }
 
 private:
@@ -443,6 +446,14 @@ std::string BreakdownLine(std::string_view id, Converter convert, std::u16string
     if (!note)
         return {};
     return Explainer(*note, convert, raw, n).Line();
+}
+
+std::vector<BreakdownTerm> BreakdownTerms(std::string_view id, Converter convert, std::u16string_view raw, int n)
+{
+    const RowNote *note = FindRowNote(id);
+    if (!note)
+        return {};
+    return Explainer(*note, convert, raw, n).Summands();
 }
 
 std::string Explanation(std::string_view id, Converter convert, std::u16string_view raw, int n)

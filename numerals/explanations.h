@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numerals {
 
@@ -19,6 +20,18 @@ namespace numerals {
 // U+2069, so that each line reads in its written order. `convert` is the row's converter,
 // nullptr for a picture row; raw is the accepted text of the box, n its value.
 std::string Explanation(std::string_view id, Converter convert, std::u16string_view raw, int n);
+
+// One summand of the breakdown: the signs that write it and what they are
+// worth, as the breakdown line writes it ("1000", "9×10²", "5×360").
+struct BreakdownTerm {
+    std::vector<std::string> signs;
+    std::string worth;
+};
+
+// The summands of the breakdown line, in the order of the signs; none where
+// the row shows something other than the number (characters typed that are
+// not its digits).
+std::vector<BreakdownTerm> BreakdownTerms(std::string_view id, Converter convert, std::u16string_view raw, int n);
 
 // Only the line that takes the reading apart.
 std::string BreakdownLine(std::string_view id, Converter convert, std::u16string_view raw, int n);

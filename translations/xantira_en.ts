@@ -952,6 +952,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>нет записи</source>
         <translation>no reading</translation>
     </message>
+    <message>
+        <source>число %1. %2</source>
+        <translation>number %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>RowCaption</name>
@@ -1896,6 +1900,73 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     </message>
 </context>
 <context>
+    <name>SpokenForm</name>
+    <message>
+        <source>%1, %2 раза</source>
+        <translation>%1, %2 times</translation>
+    </message>
+    <message>
+        <source>%1, %2 раз</source>
+        <translation>%1, %2 times</translation>
+    </message>
+    <message>
+        <source>знак %1</source>
+        <translation>sign %1</translation>
+    </message>
+    <message>
+        <source>%1 по %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>по основанию %1</source>
+        <translation>in base %1</translation>
+    </message>
+    <message>
+        <source>%1 знак по %2</source>
+        <translation>%1 sign of %2</translation>
+    </message>
+    <message>
+        <source>%1 знака по %2</source>
+        <translation>%1 signs of %2</translation>
+    </message>
+    <message>
+        <source>%1 знаков по %2</source>
+        <translation>%1 signs of %2</translation>
+    </message>
+    <message>
+        <source> плюс </source>
+        <translation> plus </translation>
+    </message>
+    <message>
+        <source>тире</source>
+        <translation>dash</translation>
+    </message>
+    <message>
+        <source>%1 тире</source>
+        <translation>%1 dashes</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>dot</translation>
+    </message>
+    <message>
+        <source>%1 точки</source>
+        <translation>%1 dots</translation>
+    </message>
+    <message>
+        <source>%1 точек</source>
+        <translation>%1 dots</translation>
+    </message>
+    <message>
+        <source>нет знаков</source>
+        <translation>no signs</translation>
+    </message>
+    <message>
+        <source>%1, число %2. %3</source>
+        <translation>%1, number %2. %3</translation>
+    </message>
+</context>
+<context>
     <name>StandardForm</name>
     <message>
         <source>В аттических надписях пятёрки писали и для 500, 5000 и 50 000 (𐅅, 𐅆, 𐅇), а строка берёт их только для 5 и 50.</source>
@@ -2169,6 +2240,14 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Нет шрифта с кириллицей: надписи окна видны как пустые квадраты</source>
         <translation>No font with Cyrillic letters: the window&apos;s labels show as empty boxes</translation>
+    </message>
+    <message>
+        <source>Скопировано: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>Tab ведёт к строкам, стрелки по строкам, F1 открывает справочник, Ctrl+E упражнения, Ctrl+Shift+V читает число из буфера, Alt+1 и Alt+2 переключают листы.</source>
+        <translation>Tab goes to the rows, the arrows along them, F1 opens the guide, Ctrl+E the practice, Ctrl+Shift+V reads a number from the clipboard, Alt+1 and Alt+2 switch the sheets.</translation>
     </message>
 </context>
 <context>

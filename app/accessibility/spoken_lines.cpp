@@ -138,3 +138,19 @@ void SayLine(QLabel *line, SayAgain again)
     spoken->pending = true;
     QTimer::singleShot(0, line, [line] { SayNow(line); });
 }
+
+QLabel *MakeUnseenLine(QWidget *parent)
+{
+    auto *line = new QLabel(parent);
+    line->setObjectName(QStringLiteral("announcement"));
+    line->setGeometry(0, 0, 0, 0); // shown, so that it is said, yet it draws nothing
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MakeLineSpoken(line);
+    return line;
+}
+
+void Announce(QLabel *line, const QString &text)
+{
+    line->setText(text);
+    SayLine(line, SayAgain::Yes);
+}

@@ -8,6 +8,8 @@
 #pragma once
 
 class QLabel;
+class QString;
+class QWidget;
 
 void MakeLineSpoken(QLabel *line);
 
@@ -18,3 +20,10 @@ enum class SayAgain { No, Yes };
 // handled, so that a line cleared and set again within one refresh is said
 // as the refresh leaves it; an empty line says nothing.
 void SayLine(QLabel *line, SayAgain again);
+
+// A spoken line that takes no room on the screen, for what the window tells
+// a screen reader only: the sheet brought to the front, a row copied.
+QLabel *MakeUnseenLine(QWidget *parent);
+
+// Says text on the line, even when it said the same last.
+void Announce(QLabel *line, const QString &text);

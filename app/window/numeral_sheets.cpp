@@ -6,6 +6,7 @@
 #include "app/widgets/paint_box.h"
 #include "app/widgets/window_fonts.h"
 #include "app/widgets/window_layout.h"
+#include "app/window/row_focus.h"
 #include "app/window/tooltip_text.h"
 #include "resources/numeral_fonts.h"
 #include "rows/row_readings.h"
@@ -83,8 +84,22 @@ NumeralSheets::NumeralSheets(QWidget *parent)
         sheet->setAccessibleName(title);
         m_tabs->addTab(sheet, title);
     }
+    m_rowFocus = new RowFocus(*m_tabs);
+    connect(m_rowFocus, &RowFocus::menuRequested, this, &NumeralSheets::rowMenuRequested);
+    connect(m_rowFocus, &RowFocus::copyRequested, this, &NumeralSheets::rowCopyRequested);
+    connect(m_rowFocus, &RowFocus::leaveRequested, this, &NumeralSheets::rowsLeft);
     buildSheet(1);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { buildSheet(index + 1); });
+}
+
+void NumeralSheets::focusFirstRow()
+{
+    m_rowFocus->enter(RowFocus::End::First);
+}
+
+void NumeralSheets::focusLastRow()
+{
+    m_rowFocus->enter(RowFocus::End::Last);
 }
 
 QWidget *NumeralSheets::valueControl(const RowSpec &row)
@@ -154,6 +169,7 @@ void NumeralSheets::buildRow(QWidget *column, const RowSpec &row, int width)
     const int captionWidth = row.place.column == Column::FullWidth ? kFullRowCaptionWidth : kCaptionWidth;
     m_strips.insert(strip, &row);
     strip->installEventFilter(this);
+    m_rowFocus->addStrip(strip, row);
     strip->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(strip, &QWidget::customContextMenuRequested, this,
             [this, strip, &row](QPoint at) { emit rowMenuRequested(row, strip->mapToGlobal(at)); });

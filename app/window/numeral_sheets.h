@@ -22,6 +22,7 @@
 
 class QLabel;
 class QTabWidget;
+class RowFocus;
 
 class NumeralSheets : public QWidget
 {
@@ -57,6 +58,11 @@ public:
     numerals::GlyphText rowText(const rows::RowSpec &row) const;
     std::optional<pictures::ImageList> shownImages(const rows::RowSpec &row) const;
 
+    // The keyboard's way into the rows (app/window/row_focus.h): the first
+    // row of the sheet in front takes the focus, or its last.
+    void focusFirstRow();
+    void focusLastRow();
+
     // Gives each value panel its family from the row table, among the installed ones.
     void applyRowFonts(const QStringList &installedFamilies);
 
@@ -74,6 +80,10 @@ signals:
     void rowMenuRequested(const rows::RowSpec &row, QPoint globalPos);
     // A numeral family can be drawn neither by name nor from the program's data.
     void numeralFontUnavailable(const QString &family);
+    // Ctrl+C in a focused row.
+    void rowCopyRequested(const rows::RowSpec &row);
+    // Esc or Tab in a focused row: the focus is wanted back where it came from.
+    void rowsLeft();
     // The rows of a sheet now exist, showing what they kept.
     void sheetBuilt(int tab);
 
@@ -86,6 +96,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_romanLabel = nullptr;
+    RowFocus *m_rowFocus = nullptr;
     std::vector<QWidget *> m_valueControls; // one per entry of rows::Rows()
     std::array<bool, 2> m_sheetBuilt{};     // per tab sheet, the first at 0
     QHash<const QObject *, const rows::RowSpec *> m_strips;

@@ -4,11 +4,14 @@
 #include "app/accessibility/accessible_text.h"
 #include "app/accessibility/own_interfaces.h"
 #include "app/widgets/qt_text.h"
+#include "app/widgets/window_layout.h"
 #include "app/window/shown_readings.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +30,7 @@ class RowAccessible final : public QAccessibleWidget, public ShownTextInterface
 {
 public:
     RowAccessible(QWidget *strip, SpokenRow spoken)
-        : QAccessibleWidget(strip, QAccessible::StaticText)
+        : QAccessibleWidget(strip, QAccessible::ListItem)
         , m_spoken(spoken)
     { }
 
@@ -51,10 +54,31 @@ public:
         case QAccessible::Value:
             return m_spoken.readings->reading(*m_spoken.row);
         case QAccessible::Description:
-            return shownText();
+            return spokenText();
         default:
             return QAccessibleWidget::text(kind);
         }
+    }
+
+    // The text lies over the row's value, a character's width each: a screen
+    // reader's review finds it on the screen.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect area = valueArea();
+        const int left = area.left() + area.width() * offset / count;
+        const int right = area.left() + area.width() * (offset + 1) / count;
+        return QRect(left, area.top(), std::max(1, right - left), area.height());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QRect area = valueArea();
+        if (!area.contains(point))
+            return -1;
+        return std::min(characterCount() - 1, (point.x() - area.left()) * characterCount() / area.width());
     }
 
 protected:
@@ -71,6 +95,27 @@ protected:
     }
 
 private:
+    // "число 1984. M 1000, CM 900, …": what speech says of the row after its caption.
+    QString spokenText() const
+    {
+        const QString number = m_spoken.readings->number(*m_spoken.row);
+        if (number.isEmpty())
+            return QCoreApplication::translate("RowAccessible", "пусто");
+        return QCoreApplication::translate("RowAccessible", "число %1. %2")
+            .arg(number, m_spoken.readings->spokenForm(*m_spoken.row));
+    }
+
+    // The strip right of its caption, on the screen.
+    QRect valueArea() const
+    {
+        const QWidget *strip = widget();
+        const int captionWidth = m_spoken.row->place.column == rows::Column::FullWidth
+                                     ? app::layout::kFullRowCaptionWidth
+                                     : app::layout::kCaptionWidth;
+        return QRect(strip->mapToGlobal(QPoint(captionWidth, 0)),
+                     QSize(strip->width() - captionWidth, strip->height()));
+    }
+
     SpokenRow m_spoken;
 };
 

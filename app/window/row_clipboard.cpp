@@ -30,4 +30,6 @@ void RowClipboard::copyRowText(const rows::RowSpec &row, const QString &text) co
     data->setText(text);
     data->setData(QString::fromLatin1(kRowMimeType), QByteArray(row.id));
     QGuiApplication::clipboard()->setMimeData(data);
+    if (m_copied)
+        m_copied(row);
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ShownReadings;
 
 // The clipboard and drag format that names the row a text was copied from.
@@ -19,6 +21,9 @@ public:
         : m_readings(readings)
     { }
 
+    // Told after a row's reading or usual form went onto the clipboard.
+    void onCopied(std::function<void(const rows::RowSpec &)> copied) { m_copied = std::move(copied); }
+
     void copyRow(const rows::RowSpec &row) const;
     void copyStandardForm(const rows::RowSpec &row) const;
     // "caption<TAB>reading" for every row, a line each.
@@ -28,4 +33,5 @@ private:
     void copyRowText(const rows::RowSpec &row, const QString &text) const;
 
     const ShownReadings &m_readings;
+    std::function<void(const rows::RowSpec &)> m_copied;
 };

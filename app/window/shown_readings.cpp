@@ -6,6 +6,7 @@
 #include "numerals/explanations.h"
 #include "numerals/row_notes.h"
 #include "rows/row_readings.h"
+#include "rows/spoken_rows.h"
 
 using rows::RowKind;
 using rows::RowSpec;
@@ -64,6 +65,14 @@ QString ShownReadings::breakdown(const RowSpec &row) const
     if (!drawn)
         return {};
     return QString::fromStdString(numerals::BreakdownLine(row.id, row.convert, *drawn->raw, drawn->n));
+}
+
+QString ShownReadings::spokenForm(const RowSpec &row) const
+{
+    const std::optional<Drawn> drawn = drawnFrom(row);
+    if (!drawn)
+        return {};
+    return QString::fromStdString(rows::SpokenFormOf(row, *drawn->raw, drawn->n));
 }
 
 QString ShownReadings::number(const RowSpec &row) const

@@ -35,6 +35,9 @@ public:
     QString explanation(const rows::RowSpec &row) const;
     // The number the row shows taken apart sign by sign, or an empty text.
     QString breakdown(const rows::RowSpec &row) const;
+    // The reading in words that speech can say (rows/spoken_rows.h), or an
+    // empty text while the row shows nothing.
+    QString spokenForm(const rows::RowSpec &row) const;
     // The decimal number the row shows, or an empty text.
     QString number(const rows::RowSpec &row) const;
 

@@ -28,10 +28,10 @@ NUMBERS = (0, 1984, 79999)
 # the first sheet, a caption drawn with a Latin letter, and a row whose
 # reading is not written with the window's own fonts.
 KNOWN_ROWS = {
-    1984: {0: ("label", "Древнегреческий", "ΧΗΗΗΗΗΗΗΗΗ𐅄ΔΔΔΙΙΙΙ — число 1984"),
-           1: ("label", "Египетский", "𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏺𓏺𓏺𓏺 — число 1984"),
-           3: ("label", "Арабский", "١٩٨٤ — число 1984")},
-    0: {3: ("label", "Арабский", "٠ — число 0"), 0: ("label", "Древнегреческий", "нет записи — число 0")},
+    1984: {0: ("list item", "Древнегреческий", "ΧΗΗΗΗΗΗΗΗΗ𐅄ΔΔΔΙΙΙΙ — число 1984"),
+           1: ("list item", "Египетский", "𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏺𓏺𓏺𓏺 — число 1984"),
+           3: ("list item", "Арабский", "١٩٨٤ — число 1984")},
+    0: {3: ("list item", "Арабский", "٠ — число 0"), 0: ("list item", "Древнегреческий", "нет записи — число 0")},
 }
 failures = []
 
@@ -122,7 +122,7 @@ def expected_rows(number):
     rows = []
     for line in lines:
         caption, reading = line.split("\t")
-        rows.append(("label", caption, "%s — число %d" % (reading or "нет записи", number)))
+        rows.append(("list item", caption, "%s — число %d" % (reading or "нет записи", number)))
     return rows
 
 

@@ -1,0 +1,321 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window as Orca speaks it, driven by the keyboard alone.
+
+Started by run_orca.sh on a session bus. Starts a virtual display, a window
+manager, Orca with its debug log (whose "SPEECH OUTPUT" lines are what it
+said) speaking through speech-dispatcher and espeak-ng into libao's silent
+driver, then the program, and presses keys as a blind learner would: for
+three numbers Tab into the rows and walk every row of both sheets, checking
+that each row is said with its caption, its number and a spoken form that
+espeak-ng turns into phonemes, made of the language's letters, digits and
+punctuation only; the sheet switch, a row copied, its menu, the flat review
+of a line and a numeral read back from the clipboard.
+Exits 77 where the accessibility bus cannot start.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = sys.argv[1]
+NUMBERS = (0, 1984, 79999)
+SAYABLE = {"ru": re.compile(r"^[а-яёА-ЯЁ0-9 ,.]+$")}
+# Roman numerals are said by their letters in either language.
+ROMAN = re.compile(r"^[а-яёА-ЯЁa-zA-Z0-9 ,.]+$")
+NUMBER_WORD = {"ru": "число"}
+# The first sheet: the full-width row and two columns of 14.
+FIRST_SHEET_ROWS = 29
+failures = []
+# Orca as it is, but writing its debug log a line at a time (it never flushes
+# the log, whose last lines would wait in its buffer while Orca is idle), and
+# blind to the other Orcas of this user (it looks for them by name and would
+# end, or end them), which speak on other buses.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, subprocess, sys
+plain_open = builtins.open
+log = sys.argv[sys.argv.index("--debug-file") + 1]
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log:
+        return plain_open(file, mode, buffering=1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+plain_popen = subprocess.Popen
+def no_other_orcas(command, *args, **kwargs):
+    if isinstance(command, str) and command.startswith("pgrep "):
+        command = "true"
+    return plain_popen(command, *args, **kwargs)
+subprocess.Popen = no_other_orcas
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+    return condition
+
+
+def skip(why):
+    print("SKIP:", why)
+    sys.exit(77)
+
+
+class Speech:
+    """What Orca said, read from its debug log in the order it said it."""
+
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+
+    def __init__(self, log):
+        self.log = log
+        self.taken = 0  # lines already taken by the checks
+        self.said = []
+        self.read = 0  # bytes of the log read; it grows by megabytes
+        self.rest = b""
+
+    def lines(self):
+        if os.path.exists(self.log):
+            with open(self.log, "rb") as log:
+                log.seek(self.read)
+                chunk = self.rest + log.read()
+            self.read += len(chunk) - len(self.rest)
+            *whole, self.rest = chunk.split(b"\n")
+            for line in whole:
+                if b"SPEECH OUTPUT" in line:
+                    found = self.LINE.search(line.decode("utf-8", errors="replace"))
+                    if found:
+                        self.said.append(found.group(1))
+        return self.said
+
+    def skip_all(self):
+        """What was said so far is of no more interest."""
+        self.taken = len(self.lines())
+
+    def take(self, wanted, seconds=15.0):
+        """The lines said since the last taken, up to the first that holds what is wanted, which are then
+        taken; None when no such line comes in time."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            lines = self.lines()
+            for index in range(self.taken, len(lines)):
+                if wanted(lines[index]):
+                    said = lines[self.taken:index + 1]
+                    self.taken = index + 1
+                    return said
+            time.sleep(0.05)
+        return None
+
+    def since(self, start):
+        return self.lines()[start:]
+
+
+def key(*keys):
+    # Qt hands every key to the screen reader and waits for its answer: keys
+    # pressed while it still thinks about the last one come out of order.
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "150", *keys], check=True)
+
+
+def start_display(work):
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = os.read(read, 16).decode().strip()
+    os.close(read)
+    if not number:
+        skip("no virtual display starts here")
+    os.environ["DISPLAY"] = ":" + number
+    openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return [openbox, xvfb]
+
+
+def quiet_speech(work):
+    """speech-dispatcher with espeak-ng, its sound into libao's null driver."""
+    home = os.path.join(work, "home")
+    config = os.path.join(home, ".config")
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    os.environ.update(HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime)
+    with open(os.path.join(home, ".libao"), "w") as libao:
+        libao.write("default_driver=null\n")
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as speechd:
+        speechd.write('AudioOutputMethod "libao"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                      'DefaultModule espeak-ng\nDefaultLanguage "ru"\nTimeout 3\n')
+
+
+def turn_screen_reader_on():
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Gio, GLib
+    try:
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, 10000, None)
+    except GLib.Error as error:
+        skip("the accessibility bus does not start: " + error.message)
+
+
+def expected_rows(language, number):
+    """The caption of every row in the order the window shows them, as the program prints them."""
+    lines = subprocess.run([PROGRAM, "--lang", language, "--print", str(number)], check=True, capture_output=True,
+                           text=True).stdout.splitlines()
+    return [line.split("\t")[0] for line in lines]
+
+
+def sayable(language, caption, form):
+    """The spoken form holds the language's letters, digits and punctuation only, and espeak-ng says it."""
+    pattern = ROMAN if caption.startswith(("Римские", "Roman")) else SAYABLE[language]
+    if not pattern.match(form):
+        return False
+    phonemes = subprocess.run(["espeak-ng", "-q", "-x", "-v", language, form], capture_output=True,
+                              text=True).stdout
+    return phonemes.strip() != ""
+
+
+class Walk:
+    def __init__(self, speech, language):
+        self.speech = speech
+        self.language = language
+        self.quoted = []
+
+    def row(self, press, caption, number):
+        """Presses the keys and checks the row then said: caption, number, spoken form."""
+        marker = "%s %d. " % (NUMBER_WORD[self.language], number)
+        lines = None
+        # A key pressed while Qt waits for the screen reader's answer to the last one is now and then lost
+        # on the way: pressed again when nothing is said for a while.
+        for _ in range(2 if press else 1):
+            if press:
+                key(*press)
+            lines = self.speech.take(lambda line: marker in line, 5.0)
+            if lines is not None:
+                break
+        if not check(lines is not None, "%d: %s is said after %r" % (number, caption, press)):
+            return None
+        said = " ".join(lines[-2:])
+        self.quoted.append(said)
+        form = said.split(marker, 1)[1].rstrip(".")
+        check(sayable(self.language, caption, form), "%s: %r is said as words and digits" % (caption, form))
+        return check(caption in said, "%s: the row is said with its caption: %r" % (caption, said))
+
+    def sheets(self, rows, number):
+        if not self.row(["Tab"], rows[0], number):
+            return
+        for caption in rows[1:FIRST_SHEET_ROWS]:
+            if not self.row(["Down"], caption, number):
+                return
+        switched = self.speech.taken
+        if not self.row(["ctrl+Tab"], rows[FIRST_SHEET_ROWS], number):
+            return
+        sheet = "%s 2" % ("Ксантира" if self.language == "ru" else "Xantira")
+        check(wait_for(lambda: any(sheet in line for line in self.speech.since(switched))),
+              "%d: the sheet brought to the front is announced: %r" % (number, self.speech.since(switched)))
+        for caption in rows[FIRST_SHEET_ROWS + 1:]:
+            if not self.row(["Down"], caption, number):
+                return
+        self.row(["ctrl+Tab"], rows[0], number)
+        key("Escape")
+        check(self.speech.take(lambda line: "spin button" in line) is not None, "Esc goes back to the box")
+
+
+def wait_for(condition, seconds=5.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return condition()
+
+
+def type_number(speech, number):
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", str(number)], check=True)
+    said = speech.take(lambda line: line.strip() == str(number))
+    time.sleep(0.5)
+    speech.skip_all()
+    return said
+
+
+def run_program(speech, language, numbers, started):
+    speech.skip_all()
+    program = subprocess.Popen([PROGRAM, "--lang", language], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    started.insert(0, program)
+    windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
+                             capture_output=True, text=True, timeout=30).stdout.split()
+    if windows:
+        subprocess.run(["xdotool", "windowactivate", windows[-1]], check=False)
+    if not check(speech.take(lambda line: "spin button" in line, 30) is not None,
+                 "the box is said when the window opens (%s)" % language):
+        return []
+    walk = Walk(speech, language)
+    for number in numbers:
+        check(type_number(speech, number), "%d is said as it is typed" % number)
+        walk.sheets(expected_rows(language, number), number)
+    if language == "ru":
+        check_row_keys(speech, walk)
+    return walk.quoted
+
+
+def check_row_keys(speech, walk):
+    """Copying a row, its menu, the flat review of its line and reading the copy back."""
+    walk.row(["Tab"], "Древнегреческий", 79999)
+    walk.row(["Down"], "Египетский", 79999)
+    for press, wanted, what in ((["ctrl+c"], "Скопировано: Египетский", "a copy is announced"),
+                                (["KP_Up"], "число 79999", "flat review finds the row's text on its line"),
+                                (["Menu"], "Копировать", "the Menu key opens the row's menu"),
+                                (["Escape", "shift+F10"], "Копировать", "Shift+F10 opens it too")):
+        start = speech.taken
+        key(*press)
+        check(speech.take(lambda line: wanted in line) is not None, "%s: %r" % (what, speech.since(start)))
+    key("Escape")
+    time.sleep(0.5)
+    key("Escape")
+    type_number(speech, 7)
+    key("ctrl+shift+v")
+    check(speech.take(lambda line: "Прочитано: Египетский" in line) is not None,
+          "the numeral read back is announced")
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="xantira-orca-")
+    started = []
+    try:
+        quiet_speech(work)
+        started = start_display(work)
+        turn_screen_reader_on()
+        log = os.path.join(work, "orca.log")
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, shutil.which("orca"), "-u",
+                                 os.path.join(work, "orca"), "--debug-file", log],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.insert(0, orca)
+        speech = Speech(log)
+        if not check(speech.take(lambda line: True, 30) is not None, "Orca starts and speaks"):
+            return 1
+        quoted = run_program(speech, "ru", NUMBERS, started)
+        for line in quoted[:3] + [q for q in quoted if "Римские" in q][:1] + quoted[-2:]:
+            print("said:", line)
+    finally:
+        for process in started:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        if failures:
+            print("Orca's log is kept in", work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
