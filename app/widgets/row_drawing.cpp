@@ -173,6 +173,13 @@ void RowDrawing::preferRegisteredFamilies()
         static_cast<GlyphPanel *>(m_control)->setFromProgramData(false);
 }
 
+std::optional<int> RowDrawing::inkedReach() const
+{
+    if (m_row.kind != RowKind::Panel || devicePixelRatioF() != 1)
+        return std::nullopt;
+    return static_cast<GlyphPanel *>(m_control)->inkedReach();
+}
+
 // Drawn as the window draws the strip, from the twice-size images when the
 // row is shown larger or on a dense screen.
 void RowDrawing::drawPicture(const pictures::ImageList &images)
@@ -193,7 +200,7 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
         QPainter painter(&placed);
         painter.drawImage(QPointF(m_row.stripOffset.x, m_row.stripOffset.y), *strip);
     }
-    QPixmap pixmap = QPixmap::fromImage(placed);
-    pixmap.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
-    label->setPixmap(pixmap);
+    // Set on the image alone, so that the pixmap takes its pixels over without a copy.
+    placed.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
+    label->setPixmap(QPixmap::fromImage(std::move(placed)));
 }

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QImage;
 class QPixmap;
 
@@ -56,6 +58,12 @@ public:
     // outlines, but a PDF then embeds the font instead of drawing every sign
     // as a path.
     void preferRegisteredFamilies();
+
+    // How far right from its left edge the drawing inks, in logical pixels,
+    // as InkedReach of it says, where that is known without drawing all of
+    // it again: a text row drawn larger than the glyph cache keeps, on an
+    // unscaled screen.
+    std::optional<int> inkedReach() const;
 
     // The row's value area in the window, times the scale.
     QSize sizeHint() const override;

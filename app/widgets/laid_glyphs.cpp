@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/widgets/laid_glyphs.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The raster engine keeps glyphs up to this many pixels high in its cache,
+// as it reads the same setting.
+int LargestCachedGlyph()
+{
+    static const int largest = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set > 0 ? set : 64;
+    }();
+    return largest;
+}
+
+bool Whole(qreal value)
+{
+    return value == std::round(value);
+}
+
+// The box around a glyph's outline from its origin, null for a glyph
+// without one; each is read from the font once a run.
+QRectF OutlineBox(const QRawFont &font, quint32 glyph)
+{
+    static QHash<std::pair<QRawFont, quint32>, QRectF> boxes;
+    const std::pair key(font, glyph);
+    auto box = boxes.constFind(key);
+    if (box == boxes.cend()) {
+        const QPainterPath outline = font.pathForGlyph(glyph);
+        box = boxes.insert(key, outline.isEmpty() ? QRectF() : outline.boundingRect());
+    }
+    return *box;
+}
+
+// The pixels a fill of one glyph can change: its outline's box at every
+// offset, and a margin round it.
+struct Footprint {
+    qsizetype run = 0;
+    qsizetype glyph = 0;
+    QRect pixels;
+};
+
+// The rightmost column of the image that is not all ground, -1 if none is.
+int RightmostInked(const QImage &image, QRgb ground)
+{
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = image.width() - 1; x > rightmost; --x) {
+            if (line[x] != ground) {
+                rightmost = x;
+                break;
+            }
+        }
+    }
+    return rightmost;
+}
+
+} // namespace
+
+void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid)
+{
+    painter.setPen(laid.ink);
+    for (const QGlyphRun &run : laid.runs) {
+        for (const QPointF &offset : laid.offsets)
+            painter.drawGlyphRun(offset, run);
+    }
+}
+
+std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
+{
+    if (!std::ranges::all_of(laid.offsets, [](QPointF offset) { return Whole(offset.x()) && Whole(offset.y()); }))
+        return std::nullopt;
+    std::vector<Footprint> footprints;
+    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
+        const QRawFont font = laid.runs[r].rawFont();
+        if (font.pixelSize() <= LargestCachedGlyph())
+            return std::nullopt;
+        const QList<quint32> glyphs = laid.runs[r].glyphIndexes();
+        const QList<QPointF> positions = laid.runs[r].positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!Whole(positions[i].x()))
+                return std::nullopt;
+            const QRectF box = OutlineBox(font, glyphs[i]);
+            if (box.isNull())
+                continue;
+            QRectF covered = box;
+            for (const QPointF &offset : laid.offsets)
+                covered |= box.translated(offset);
+            footprints.push_back({r, i, covered.translated(positions[i]).toAlignedRect().adjusted(-2, -2, 2, 2)});
+        }
+    }
+    if (footprints.empty())
+        return std::nullopt;
+
+    // The pixels from the left of the glyph that reaches farthest right on
+    // are filled by the glyphs that reach them alone: the fill of the others
+    // ends before them. Those glyphs are filled again, where the drawing has them.
+    const int from
+        = std::ranges::max(footprints, {}, [](const Footprint &f) { return f.pixels.right(); }).pixels.left();
+    const QRect region = QRect(QPoint(from, 0), QPoint(INT_MAX / 2, size.height() - 1)) & QRect(QPoint(0, 0), size);
+    if (region.isEmpty())
+        return std::nullopt;
+    LaidGlyphs reaching{{}, laid.offsets, laid.ground, laid.ink};
+    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        for (const Footprint &footprint : footprints) {
+            if (footprint.run == r && footprint.pixels.right() >= from) {
+                glyphs.append(laid.runs[r].glyphIndexes()[footprint.glyph]);
+                positions.append(laid.runs[r].positions()[footprint.glyph]);
+            }
+        }
+        if (glyphs.isEmpty())
+            continue;
+        QGlyphRun run = laid.runs[r];
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        reaching.runs.append(run);
+    }
+    QImage drawing(region.size(), QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(laid.ground);
+    {
+        QPainter painter(&drawing);
+        painter.translate(-region.topLeft());
+        DrawGlyphRuns(painter, reaching);
+    }
+    const int rightmost = RightmostInked(drawing, laid.ground.rgb());
+    if (rightmost < 0)
+        return std::nullopt;
+    return region.left() + rightmost + 1;
+}

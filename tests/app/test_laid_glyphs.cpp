@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How far glyphs drawn large ink, measured by filling the glyphs that reach
+// farthest: what a drawing of the whole text inks, for every sign of the
+// tables and numbers across the range, in each text row drawn larger than
+// the glyph cache keeps.
+
+#include "support/started_window.h"
+
+#include "app/widgets/glyph_panel.h"
+#include "app/widgets/laid_glyphs.h"
+#include "app/widgets/row_drawing.h"
+#include "numerals/system_guide.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// The scales the guide and the practice draw rows at.
+constexpr qreal kScales[] = {1.5, 1.8};
+
+// What the row draws: each sign of its table it draws alone, then numbers.
+template<typename Check>
+void ForEachDrawn(RowDrawing &drawing, Check check)
+{
+    const rows::RowSpec &row = drawing.row();
+    for (const numerals::GuideSign &sign : numerals::SignsOfSystem(row.id, row.convert)) {
+        if (!RowDrawing::DrawsSign(row, sign))
+            continue;
+        drawing.setSign(sign);
+        check(QString::fromStdString(sign.text));
+    }
+    for (int n = 0; n <= 79999; n += 3331) {
+        drawing.setNumber(n);
+        check(QString::number(n));
+    }
+    drawing.setNumber(79999);
+    check(QStringLiteral("79999"));
+}
+
+} // namespace
+
+class TestLaidGlyphs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reachIsTheDrawingsReach_data();
+    void reachIsTheDrawingsReach();
+
+private:
+    std::unique_ptr<StartedWindow> m_started; // the fonts as the program finds them
+};
+
+void TestLaidGlyphs::initTestCase()
+{
+    m_started = std::make_unique<StartedWindow>();
+}
+
+void TestLaidGlyphs::reachIsTheDrawingsReach_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<qreal>("scale");
+    for (const rows::RowSpec &row : rows::Rows()) {
+        for (const qreal scale : kScales) {
+            if (row.kind == rows::RowKind::Panel && qRound(row.font.height * scale) > 64)
+                QTest::addRow("%s ×%.1f", row.id, scale) << QString::fromLatin1(row.id) << scale;
+        }
+    }
+}
+
+void TestLaidGlyphs::reachIsTheDrawingsReach()
+{
+    QFETCH(QString, id);
+    QFETCH(qreal, scale);
+    RowDrawing drawing(*rows::FindRowById(id.toStdString()), scale);
+    auto *panel = drawing.findChild<GlyphPanel *>();
+    QVERIFY(panel);
+    int measured = 0;
+    ForEachDrawn(drawing, [&](const QString &what) {
+        const QImage drawn = panel->grab().toImage();
+        if (const std::optional<int> reach = FilledReach(panel->laidGlyphs(), panel->size())) {
+            ++measured;
+            QVERIFY2(*reach == InkedReach(drawn), qPrintable(what));
+        }
+    });
+    // Else this row would show nothing of the measure.
+    QVERIFY(measured > 0);
+}
+
+QTEST_MAIN(TestLaidGlyphs)
+#include "test_laid_glyphs.moc"
