@@ -12,9 +12,12 @@ namespace app::guide {
 namespace {
 
 // What a row inks for a number at a size is the same every time: where it
-// can only be measured by drawing the row off screen, it is measured once a run.
+// can only be measured by drawing the row off screen, it is measured once a
+// run for each number, and each time for a sign drawn alone.
 int GrabbedReach(RowDrawing &drawing, QSize size)
 {
+    if (drawing.number() < 0)
+        return InkedReach(drawing.grab().toImage());
     using Drawn = std::tuple<const rows::RowSpec *, int, int, int, int>;
     static std::map<Drawn, int> reaches;
     const Drawn drawn(&drawing.row(), drawing.number(), size.width(), size.height(),

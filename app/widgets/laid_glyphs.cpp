@@ -53,6 +53,33 @@ struct Footprint {
     QRect pixels;
 };
 
+// The glyphs filled again to measure a reach, and the pixels measured.
+struct Refill {
+    LaidGlyphs glyphs;
+    QRect region;
+
+    bool operator==(const Refill &other) const
+    {
+        return glyphs.runs == other.glyphs.runs && glyphs.offsets == other.glyphs.offsets
+               && glyphs.ground == other.glyphs.ground && glyphs.ink == other.glyphs.ink && region == other.region;
+    }
+    friend size_t qHash(const Refill &refill, size_t seed = 0)
+    {
+        size_t hash = qHashMulti(seed, refill.region.left(), refill.region.width(), refill.region.height(),
+                                 refill.glyphs.ground.rgb(), refill.glyphs.ink.rgb());
+        for (const QGlyphRun &run : refill.glyphs.runs) {
+            hash = qHashMulti(hash, run.rawFont());
+            for (const quint32 glyph : run.glyphIndexes())
+                hash = qHashMulti(hash, glyph);
+            for (const QPointF &at : run.positions())
+                hash = qHashMulti(hash, at.x(), at.y());
+        }
+        for (const QPointF &offset : refill.glyphs.offsets)
+            hash = qHashMulti(hash, offset.x(), offset.y());
+        return hash;
+    }
+};
+
 // The rightmost column of the image that is not all ground, -1 if none is.
 int RightmostInked(const QImage &image, QRgb ground)
 {
@@ -114,7 +141,8 @@ std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
     const QRect region = QRect(QPoint(from, 0), QPoint(INT_MAX / 2, size.height() - 1)) & QRect(QPoint(0, 0), size);
     if (region.isEmpty())
         return std::nullopt;
-    LaidGlyphs reaching{{}, laid.offsets, laid.ground, laid.ink};
+    Refill refill{{{}, laid.offsets, laid.ground, laid.ink}, region};
+    LaidGlyphs &reaching = refill.glyphs;
     for (qsizetype r = 0; r < laid.runs.size(); ++r) {
         QList<quint32> glyphs;
         QList<QPointF> positions;
@@ -131,6 +159,10 @@ std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
         run.setPositions(positions);
         reaching.runs.append(run);
     }
+    // The same glyphs in the same place ink the same: each is filled once a run.
+    static QHash<Refill, std::optional<int>> reaches;
+    if (const auto known = reaches.constFind(refill); known != reaches.cend())
+        return *known;
     QImage drawing(region.size(), QImage::Format_ARGB32_Premultiplied);
     drawing.fill(laid.ground);
     {
@@ -139,7 +171,5 @@ std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
         DrawGlyphRuns(painter, reaching);
     }
     const int rightmost = RightmostInked(drawing, laid.ground.rgb());
-    if (rightmost < 0)
-        return std::nullopt;
-    return region.left() + rightmost + 1;
+    return *reaches.insert(refill, rightmost < 0 ? std::nullopt : std::optional(region.left() + rightmost + 1));
 }

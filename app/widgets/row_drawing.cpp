@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <ranges>
 #include <span>
 #include <string>
@@ -33,6 +34,30 @@ QFont RowFont(const RowSpec &row, qreal scale)
     QFont font = PixelFont(QString(), qRound(row.font.height * scale), row.font.bold);
     SetNumeralFamily(font, QString::fromLatin1(row.font.family), QFontDatabase::families());
     return font;
+}
+
+// A label shows a picture of another pixel ratio than the screen's by
+// scaling all of it smoothly to its own size in the screen's pixels, at its
+// first paint. The same scaling is done here, of the strip only as far as it
+// inks and a step beyond: a step of whole source pixels scales to whole
+// screen pixels alike wherever it starts, and what is cut off is ground
+// that the label's own ground shows as well.
+// Nullopt where the strip inks nothing or its size in the screen's pixels is
+// not whole: the label scales it then.
+std::optional<QImage> ScaledForScreen(const QImage &placed, qreal scale, qreal screenRatio, QSize shown)
+{
+    const QSize full = shown * screenRatio;
+    const int steps = std::gcd(placed.width(), full.width());
+    const int sourceStep = placed.width() / steps;
+    const int inked = InkedRect(placed).right() + 1;
+    if (qRound(placed.width() * scale * screenRatio / placed.devicePixelRatio()) != full.width() || inked == 0)
+        return std::nullopt;
+    const int kept = std::min(steps, inked / sourceStep + 2);
+    QImage scaled = placed.copy(0, 0, kept * sourceStep, placed.height())
+                        .scaled(QSize(kept * (full.width() / steps), full.height()), Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(screenRatio);
+    return scaled;
 }
 
 } // namespace
@@ -175,6 +200,8 @@ void RowDrawing::preferRegisteredFamilies()
 
 std::optional<int> RowDrawing::inkedReach() const
 {
+    if (m_row.kind == RowKind::PaintBox)
+        return m_pictureReach;
     if (m_row.kind != RowKind::Panel || devicePixelRatioF() != 1)
         return std::nullopt;
     return static_cast<GlyphPanel *>(m_control)->inkedReach();
@@ -188,6 +215,7 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
     pictures::HeldImage holder;
     std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), images, holder, ratio);
     auto *label = static_cast<QLabel *>(m_control);
+    m_pictureReach.reset();
     if (!strip) {
         label->clear();
         return;
@@ -200,7 +228,15 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
         QPainter painter(&placed);
         painter.drawImage(QPointF(m_row.stripOffset.x, m_row.stripOffset.y), *strip);
     }
-    // Set on the image alone, so that the pixmap takes its pixels over without a copy.
-    placed.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
-    label->setPixmap(QPixmap::fromImage(std::move(placed)));
+    std::optional<QImage> scaled = ScaledForScreen(placed, m_scale, devicePixelRatioF(), m_control->size());
+    if (!scaled) {
+        // Set on the image alone, so that the pixmap takes its pixels over without a copy.
+        placed.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
+        label->setPixmap(QPixmap::fromImage(std::move(placed)));
+        return;
+    }
+    // Shown as it is, from the left edge on the row's ground.
+    if (devicePixelRatioF() == 1)
+        m_pictureReach = InkedReach(*scaled);
+    label->setPixmap(QPixmap::fromImage(std::move(*scaled)));
 }

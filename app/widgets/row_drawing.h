@@ -61,8 +61,8 @@ public:
 
     // How far right from its left edge the drawing inks, in logical pixels,
     // as InkedReach of it says, where that is known without drawing all of
-    // it again: a text row drawn larger than the glyph cache keeps, on an
-    // unscaled screen.
+    // it again, on an unscaled screen: a text row drawn larger than the
+    // glyph cache keeps, a picture row scaled to the screen's pixels.
     std::optional<int> inkedReach() const;
 
     // The row's value area in the window, times the scale.
@@ -79,4 +79,5 @@ private:
     qreal m_scale;
     int m_number = -1;
     QWidget *m_control = nullptr;
+    std::optional<int> m_pictureReach; // of the picture shown, where it is known
 };
