@@ -15,17 +15,6 @@
 
 namespace {
 
-// The raster engine keeps glyphs up to this many pixels high in its cache,
-// as it reads the same setting.
-int LargestCachedGlyph()
-{
-    static const int largest = [] {
-        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
-        return set > 0 ? set : 64;
-    }();
-    return largest;
-}
-
 bool Whole(qreal value)
 {
     return value == std::round(value);
@@ -114,8 +103,6 @@ std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
     std::vector<Footprint> footprints;
     for (qsizetype r = 0; r < laid.runs.size(); ++r) {
         const QRawFont font = laid.runs[r].rawFont();
-        if (font.pixelSize() <= LargestCachedGlyph())
-            return std::nullopt;
         const QList<quint32> glyphs = laid.runs[r].glyphIndexes();
         const QList<QPointF> positions = laid.runs[r].positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {

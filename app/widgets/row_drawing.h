@@ -61,8 +61,8 @@ public:
 
     // How far right from its left edge the drawing inks, in logical pixels,
     // as InkedReach of it says, where that is known without drawing all of
-    // it again, on an unscaled screen: a text row drawn larger than the
-    // glyph cache keeps, a picture row scaled to the screen's pixels.
+    // it again, on an unscaled screen: a row in a numeral font, a picture
+    // row scaled to the screen's pixels.
     std::optional<int> inkedReach() const;
 
     // The row's value area in the window, times the scale.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How far glyphs drawn large ink, measured by filling the glyphs that reach
-// farthest: what a drawing of the whole text inks, for every sign of the
-// tables and numbers across the range, in each text row drawn larger than
-// the glyph cache keeps.
+// How far glyphs ink, measured by drawing the glyphs that reach farthest:
+// what a drawing of the whole text inks, for every sign of the tables and
+// numbers across the range, in each row in a numeral font, drawn as large as
+// the glyph cache keeps and larger.
 
 #include "support/started_window.h"
 
@@ -64,7 +64,7 @@ void TestLaidGlyphs::reachIsTheDrawingsReach_data()
     QTest::addColumn<qreal>("scale");
     for (const rows::RowSpec &row : rows::Rows()) {
         for (const qreal scale : kScales) {
-            if (row.kind == rows::RowKind::Panel && qRound(row.font.height * scale) > 64)
+            if (row.kind == rows::RowKind::Panel)
                 QTest::addRow("%s ×%.1f", row.id, scale) << QString::fromLatin1(row.id) << scale;
         }
     }
