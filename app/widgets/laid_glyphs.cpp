@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,12 +36,66 @@ QRectF OutlineBox(const QRawFont &font, quint32 glyph)
 }
 
 // The pixels a fill of one glyph can change: its outline's box at every
-// offset, and a margin round it.
+// offset, and a pixel round it.
 struct Footprint {
     qsizetype run = 0;
     qsizetype glyph = 0;
     QRect pixels;
 };
+
+// The footprints of the glyphs that have an outline; nullopt where a glyph
+// or an offset is not on whole pixels.
+std::optional<std::vector<Footprint>> Footprints(const LaidGlyphs &laid)
+{
+    if (!std::ranges::all_of(laid.offsets, [](QPointF offset) { return Whole(offset.x()) && Whole(offset.y()); }))
+        return std::nullopt;
+    std::vector<Footprint> footprints;
+    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
+        const QRawFont font = laid.runs[r].rawFont();
+        const QList<quint32> glyphs = laid.runs[r].glyphIndexes();
+        const QList<QPointF> positions = laid.runs[r].positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!Whole(positions[i].x()))
+                return std::nullopt;
+            const QRectF box = OutlineBox(font, glyphs[i]);
+            if (box.isNull())
+                continue;
+            QRectF covered = box;
+            for (const QPointF &offset : laid.offsets)
+                covered |= box.translated(offset);
+            footprints.push_back({r, i, covered.translated(positions[i]).toAlignedRect().adjusted(-1, -1, 1, 1)});
+        }
+    }
+    return footprints;
+}
+
+// The raster engine keeps glyphs up to this many pixels high in its cache,
+// as it reads the same setting; larger ones it fills as outlines.
+int LargestCachedGlyph()
+{
+    static const int largest = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set > 0 ? set : 64;
+    }();
+    return largest;
+}
+
+// Whether the glyphs are filled as outlines and no two come near each
+// other: each glyph alone then fills the pixels the run fills.
+bool FilledApart(const LaidGlyphs &laid)
+{
+    if (!std::ranges::all_of(laid.runs,
+                             [](const QGlyphRun &run) { return run.rawFont().pixelSize() > LargestCachedGlyph(); }))
+        return false;
+    std::optional<std::vector<Footprint>> footprints = Footprints(laid);
+    if (!footprints)
+        return false;
+    std::ranges::sort(*footprints, {}, [](const Footprint &f) { return f.pixels.left(); });
+    return std::ranges::adjacent_find(
+               *footprints,
+               [](const Footprint &left, const Footprint &right) { return right.pixels.left() <= left.pixels.right(); })
+           == footprints->end();
+}
 
 // The glyphs filled again to measure a reach, and the pixels measured.
 struct Refill {
@@ -90,33 +145,32 @@ int RightmostInked(const QImage &image, QRgb ground)
 void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid)
 {
     painter.setPen(laid.ink);
+    if (!FilledApart(laid)) {
+        for (const QGlyphRun &run : laid.runs) {
+            for (const QPointF &offset : laid.offsets)
+                painter.drawGlyphRun(offset, run);
+        }
+        return;
+    }
+    // A fill of a whole run of large glyphs costs several times the fills
+    // of its glyphs one by one.
     for (const QGlyphRun &run : laid.runs) {
-        for (const QPointF &offset : laid.offsets)
-            painter.drawGlyphRun(offset, run);
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            QGlyphRun glyph = run;
+            glyph.setGlyphIndexes({run.glyphIndexes()[i]});
+            glyph.setPositions({run.positions()[i]});
+            for (const QPointF &offset : laid.offsets)
+                painter.drawGlyphRun(offset, glyph);
+        }
     }
 }
 
 std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
 {
-    if (!std::ranges::all_of(laid.offsets, [](QPointF offset) { return Whole(offset.x()) && Whole(offset.y()); }))
+    const std::optional<std::vector<Footprint>> found = Footprints(laid);
+    if (!found)
         return std::nullopt;
-    std::vector<Footprint> footprints;
-    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
-        const QRawFont font = laid.runs[r].rawFont();
-        const QList<quint32> glyphs = laid.runs[r].glyphIndexes();
-        const QList<QPointF> positions = laid.runs[r].positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (!Whole(positions[i].x()))
-                return std::nullopt;
-            const QRectF box = OutlineBox(font, glyphs[i]);
-            if (box.isNull())
-                continue;
-            QRectF covered = box;
-            for (const QPointF &offset : laid.offsets)
-                covered |= box.translated(offset);
-            footprints.push_back({r, i, covered.translated(positions[i]).toAlignedRect().adjusted(-2, -2, 2, 2)});
-        }
-    }
+    const std::vector<Footprint> &footprints = *found;
     if (footprints.empty())
         return std::nullopt;
 

@@ -26,7 +26,9 @@ struct LaidGlyphs {
     QColor ink;
 };
 
-// Draws the glyphs as the painter draws glyph runs.
+// Draws the glyphs as the painter draws glyph runs: large glyphs that come
+// near no other one by one, which fills the same pixels in a fraction of
+// the time.
 void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid);
 
 // How far right from 0 the glyphs ink when DrawGlyphRuns draws them on the

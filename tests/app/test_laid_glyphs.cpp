@@ -12,6 +12,7 @@
 #include "numerals/system_guide.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,8 @@ private slots:
     void initTestCase();
     void reachIsTheDrawingsReach_data();
     void reachIsTheDrawingsReach();
+    void drawnAsTheRunsDraw_data();
+    void drawnAsTheRunsDraw();
 
 private:
     std::unique_ptr<StartedWindow> m_started; // the fonts as the program finds them
@@ -87,6 +90,43 @@ void TestLaidGlyphs::reachIsTheDrawingsReach()
     });
     // Else this row would show nothing of the measure.
     QVERIFY(measured > 0);
+}
+
+void TestLaidGlyphs::drawnAsTheRunsDraw_data()
+{
+    reachIsTheDrawingsReach_data();
+}
+
+// However they are drawn, the glyphs ink what the painter draws for their
+// runs, wherever the drawing is placed in a window.
+void TestLaidGlyphs::drawnAsTheRunsDraw()
+{
+    QFETCH(QString, id);
+    QFETCH(qreal, scale);
+    RowDrawing drawing(*rows::FindRowById(id.toStdString()), scale);
+    auto *panel = drawing.findChild<GlyphPanel *>();
+    QVERIFY(panel);
+    ForEachDrawn(drawing, [&](const QString &what) {
+        const LaidGlyphs laid = panel->laidGlyphs();
+        for (const QPoint at : {QPoint(0, 0), QPoint(517, 311)}) {
+            const auto drawnBy = [&](auto draw) {
+                QImage image(panel->size() + QSize(at.x(), at.y()), QImage::Format_RGB32);
+                image.fill(laid.ground);
+                QPainter painter(&image);
+                painter.translate(at);
+                painter.setPen(laid.ink);
+                draw(painter);
+                return image;
+            };
+            const QImage runs = drawnBy([&](QPainter &painter) {
+                for (const QGlyphRun &run : laid.runs) {
+                    for (const QPointF &offset : laid.offsets)
+                        painter.drawGlyphRun(offset, run);
+                }
+            });
+            QVERIFY2(drawnBy([&](QPainter &painter) { DrawGlyphRuns(painter, laid); }) == runs, qPrintable(what));
+        }
+    });
 }
 
 QTEST_MAIN(TestLaidGlyphs)
