@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How far glyphs ink, measured by drawing the glyphs that reach farthest:
-// what a drawing of the whole text inks, for every sign of the tables and
-// numbers across the range, in each row in a numeral font, drawn as large as
-// the glyph cache keeps and larger.
+// Laid glyphs drawn, large ones one by one, and their ink measured by
+// drawing only those that reach farthest: the pixels of their runs drawn
+// at once and as far right, for every sign of the tables and numbers across
+// the range, in each row in a numeral font, drawn as large as the glyph
+// cache keeps and larger.
 
 #include "support/started_window.h"
 
@@ -47,10 +48,8 @@ class TestLaidGlyphs : public QObject
 
 private slots:
     void initTestCase();
-    void reachIsTheDrawingsReach_data();
-    void reachIsTheDrawingsReach();
-    void drawnAsTheRunsDraw_data();
-    void drawnAsTheRunsDraw();
+    void asTheirRunsDrawThem_data();
+    void asTheirRunsDrawThem();
 
 private:
     std::unique_ptr<StartedWindow> m_started; // the fonts as the program finds them
@@ -61,7 +60,7 @@ void TestLaidGlyphs::initTestCase()
     m_started = std::make_unique<StartedWindow>();
 }
 
-void TestLaidGlyphs::reachIsTheDrawingsReach_data()
+void TestLaidGlyphs::asTheirRunsDrawThem_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<qreal>("scale");
@@ -73,7 +72,9 @@ void TestLaidGlyphs::reachIsTheDrawingsReach_data()
     }
 }
 
-void TestLaidGlyphs::reachIsTheDrawingsReach()
+// The glyphs drawn ink what the painter draws for their runs, wherever the
+// drawing is placed in a window, and as far right as the measure says.
+void TestLaidGlyphs::asTheirRunsDrawThem()
 {
     QFETCH(QString, id);
     QFETCH(qreal, scale);
@@ -81,31 +82,6 @@ void TestLaidGlyphs::reachIsTheDrawingsReach()
     auto *panel = drawing.findChild<GlyphPanel *>();
     QVERIFY(panel);
     int measured = 0;
-    ForEachDrawn(drawing, [&](const QString &what) {
-        const QImage drawn = panel->grab().toImage();
-        if (const std::optional<int> reach = FilledReach(panel->laidGlyphs(), panel->size())) {
-            ++measured;
-            QVERIFY2(*reach == InkedReach(drawn), qPrintable(what));
-        }
-    });
-    // Else this row would show nothing of the measure.
-    QVERIFY(measured > 0);
-}
-
-void TestLaidGlyphs::drawnAsTheRunsDraw_data()
-{
-    reachIsTheDrawingsReach_data();
-}
-
-// However they are drawn, the glyphs ink what the painter draws for their
-// runs, wherever the drawing is placed in a window.
-void TestLaidGlyphs::drawnAsTheRunsDraw()
-{
-    QFETCH(QString, id);
-    QFETCH(qreal, scale);
-    RowDrawing drawing(*rows::FindRowById(id.toStdString()), scale);
-    auto *panel = drawing.findChild<GlyphPanel *>();
-    QVERIFY(panel);
     ForEachDrawn(drawing, [&](const QString &what) {
         const LaidGlyphs laid = panel->laidGlyphs();
         for (const QPoint at : {QPoint(0, 0), QPoint(517, 311)}) {
@@ -126,7 +102,13 @@ void TestLaidGlyphs::drawnAsTheRunsDraw()
             });
             QVERIFY2(drawnBy([&](QPainter &painter) { DrawGlyphRuns(painter, laid); }) == runs, qPrintable(what));
         }
+        if (const std::optional<int> reach = FilledReach(laid, panel->size())) {
+            ++measured;
+            QVERIFY2(*reach == InkedReach(panel->grab().toImage()), qPrintable(what));
+        }
     });
+    // Else this row would show nothing of the measure.
+    QVERIFY(measured > 0);
 }
 
 QTEST_MAIN(TestLaidGlyphs)
