@@ -37,26 +37,24 @@ QFont RowFont(const RowSpec &row, qreal scale)
 }
 
 // A label shows a picture of another pixel ratio than the screen's by
-// scaling all of it smoothly to its own size in the screen's pixels, at its
-// first paint. The same scaling is done here, of the strip only as far as it
-// inks and a step beyond: a step of whole source pixels scales to whole
-// screen pixels alike wherever it starts, and what is cut off is ground
-// that the label's own ground shows as well.
-// Nullopt where the strip inks nothing or its size in the screen's pixels is
-// not whole: the label scales it then.
-std::optional<QImage> ScaledForScreen(const QImage &placed, qreal scale, qreal screenRatio, QSize shown)
+// scaling all of it smoothly to its own size, at its first paint. On an
+// unscaled screen the same scaling is done here, of the strip only as far as
+// it inks and a step beyond: a step of whole source pixels scales to whole
+// screen pixels alike wherever it starts, and what is cut off is ground that
+// the label's own ground shows as well. Nullopt where the strip inks nothing
+// or its scaled width is not whole: the label scales it then.
+std::optional<QImage> ScaledToScreen(const QImage &placed, qreal scale, QSize shown)
 {
-    const QSize full = shown * screenRatio;
-    const int steps = std::gcd(placed.width(), full.width());
+    const int steps = std::gcd(placed.width(), shown.width());
     const int sourceStep = placed.width() / steps;
     const int inked = InkedRect(placed).right() + 1;
-    if (qRound(placed.width() * scale * screenRatio / placed.devicePixelRatio()) != full.width() || inked == 0)
+    if (qRound(placed.width() * scale / placed.devicePixelRatio()) != shown.width() || inked == 0)
         return std::nullopt;
     const int kept = std::min(steps, inked / sourceStep + 2);
     QImage scaled = placed.copy(0, 0, kept * sourceStep, placed.height())
-                        .scaled(QSize(kept * (full.width() / steps), full.height()), Qt::IgnoreAspectRatio,
+                        .scaled(QSize(kept * (shown.width() / steps), shown.height()), Qt::IgnoreAspectRatio,
                                 Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(screenRatio);
+    scaled.setDevicePixelRatio(1);
     return scaled;
 }
 
@@ -228,7 +226,9 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
         QPainter painter(&placed);
         painter.drawImage(QPointF(m_row.stripOffset.x, m_row.stripOffset.y), *strip);
     }
-    std::optional<QImage> scaled = ScaledForScreen(placed, m_scale, devicePixelRatioF(), m_control->size());
+    std::optional<QImage> scaled;
+    if (devicePixelRatioF() == 1)
+        scaled = ScaledToScreen(placed, m_scale, m_control->size());
     if (!scaled) {
         // Set on the image alone, so that the pixmap takes its pixels over without a copy.
         placed.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
@@ -236,7 +236,6 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
         return;
     }
     // Shown as it is, from the left edge on the row's ground.
-    if (devicePixelRatioF() == 1)
-        m_pictureReach = InkedReach(*scaled);
+    m_pictureReach = InkedReach(*scaled);
     label->setPixmap(QPixmap::fromImage(std::move(*scaled)));
 }
