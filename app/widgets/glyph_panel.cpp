@@ -176,17 +176,16 @@ void GlyphPanel::resolveFont()
         emit glyphsUnavailable(wanted.family());
 }
 
-void GlyphPanel::paintEvent(QPaintEvent *)
+LaidGlyphs GlyphPanel::laidGlyphs()
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), app::layout::kRowColour);
     if (!m_resolved)
         resolveFont();
+    LaidGlyphs laid;
+    laid.ground = app::layout::kRowColour;
+    laid.ink = app::layout::kNumeralColour;
     if (!m_rawFont.isValid())
-        return;
-
-    painter.setPen(app::layout::kNumeralColour);
-    const QList<QPointF> offsets = m_syntheticBold ? BoldOffsets(m_rawFont) : QList<QPointF>{{0, 0}};
+        return laid;
+    laid.offsets = m_syntheticBold ? BoldOffsets(m_rawFont) : QList<QPointF>{{0, 0}};
     const qreal baseline = (height() - m_rawFont.ascent() - m_rawFont.descent()) / 2 + m_rawFont.ascent();
     QPointF pen(0, baseline);
     const QStringView codes(m_text.data(), qsizetype(m_text.size()));
@@ -205,7 +204,19 @@ void GlyphPanel::paintEvent(QPaintEvent *)
         run.setRawFont(m_rawFont);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        for (const QPointF &offset : offsets)
-            painter.drawGlyphRun(offset, run);
+        laid.runs.append(run);
     }
+    return laid;
+}
+
+std::optional<int> GlyphPanel::inkedReach()
+{
+    return FilledReach(laidGlyphs(), size());
+}
+
+void GlyphPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), app::layout::kRowColour);
+    DrawGlyphRuns(painter, laidGlyphs());
 }

@@ -7,6 +7,7 @@
 // cannot be drawn does the panel stay blank.
 #pragma once
 
+#include "app/widgets/laid_glyphs.h"
 #include "numerals/primitives.h"
 
 #include <QRawFont>
@@ -37,6 +38,14 @@ public:
     // system does not provide: its glyphs are read from the program's data,
     // the outlines the registered family has, without a font database lookup.
     void setFromProgramData(bool fromData);
+
+    // The glyphs of the text the panel shows, laid out on its width as it
+    // draws them: the codes up to the slice that passes its right edge.
+    LaidGlyphs laidGlyphs();
+
+    // How far right the panel inks, where that is known without drawing all
+    // of it (see FilledReach); nullopt otherwise.
+    std::optional<int> inkedReach();
 
 signals:
     // Neither the family by name nor the embedded data can draw this panel.

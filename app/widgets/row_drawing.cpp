@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <ranges>
 #include <span>
 #include <string>
@@ -33,6 +34,28 @@ QFont RowFont(const RowSpec &row, qreal scale)
     QFont font = PixelFont(QString(), qRound(row.font.height * scale), row.font.bold);
     SetNumeralFamily(font, QString::fromLatin1(row.font.family), QFontDatabase::families());
     return font;
+}
+
+// A label shows a picture of another pixel ratio than the screen's by
+// scaling all of it smoothly to its own size, at its first paint. On an
+// unscaled screen the same scaling is done here, of the strip only as far as
+// it inks and a step beyond: a step of whole source pixels scales to whole
+// screen pixels alike wherever it starts, and what is cut off is ground that
+// the label's own ground shows as well. Nullopt where the strip inks nothing
+// or its scaled width is not whole: the label scales it then.
+std::optional<QImage> ScaledToScreen(const QImage &placed, qreal scale, QSize shown)
+{
+    const int steps = std::gcd(placed.width(), shown.width());
+    const int sourceStep = placed.width() / steps;
+    const int inked = InkedRect(placed).right() + 1;
+    if (qRound(placed.width() * scale / placed.devicePixelRatio()) != shown.width() || inked == 0)
+        return std::nullopt;
+    const int kept = std::min(steps, inked / sourceStep + 2);
+    QImage scaled = placed.copy(0, 0, kept * sourceStep, placed.height())
+                        .scaled(QSize(kept * (shown.width() / steps), shown.height()), Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(1);
+    return scaled;
 }
 
 } // namespace
@@ -173,6 +196,15 @@ void RowDrawing::preferRegisteredFamilies()
         static_cast<GlyphPanel *>(m_control)->setFromProgramData(false);
 }
 
+std::optional<int> RowDrawing::inkedReach() const
+{
+    if (m_row.kind == RowKind::PaintBox)
+        return m_pictureReach;
+    if (m_row.kind != RowKind::Panel || devicePixelRatioF() != 1)
+        return std::nullopt;
+    return static_cast<GlyphPanel *>(m_control)->inkedReach();
+}
+
 // Drawn as the window draws the strip, from the twice-size images when the
 // row is shown larger or on a dense screen.
 void RowDrawing::drawPicture(const pictures::ImageList &images)
@@ -181,6 +213,7 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
     pictures::HeldImage holder;
     std::optional<QImage> strip = pictures::DrawStrip(ValueArea(m_row), images, holder, ratio);
     auto *label = static_cast<QLabel *>(m_control);
+    m_pictureReach.reset();
     if (!strip) {
         label->clear();
         return;
@@ -193,7 +226,16 @@ void RowDrawing::drawPicture(const pictures::ImageList &images)
         QPainter painter(&placed);
         painter.drawImage(QPointF(m_row.stripOffset.x, m_row.stripOffset.y), *strip);
     }
-    QPixmap pixmap = QPixmap::fromImage(placed);
-    pixmap.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
-    label->setPixmap(pixmap);
+    std::optional<QImage> scaled;
+    if (devicePixelRatioF() == 1)
+        scaled = ScaledToScreen(placed, m_scale, m_control->size());
+    if (!scaled) {
+        // Set on the image alone, so that the pixmap takes its pixels over without a copy.
+        placed.setDevicePixelRatio(placed.devicePixelRatio() / m_scale);
+        label->setPixmap(QPixmap::fromImage(std::move(placed)));
+        return;
+    }
+    // Shown as it is, from the left edge on the row's ground.
+    m_pictureReach = InkedReach(*scaled);
+    label->setPixmap(QPixmap::fromImage(std::move(*scaled)));
 }

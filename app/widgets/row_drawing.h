@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QImage;
 class QPixmap;
 
@@ -57,6 +59,12 @@ public:
     // as a path.
     void preferRegisteredFamilies();
 
+    // How far right from its left edge the drawing inks, in logical pixels,
+    // as InkedReach of it says, where that is known without drawing all of
+    // it again, on an unscaled screen: a row in a numeral font, a picture
+    // row scaled to the screen's pixels.
+    std::optional<int> inkedReach() const;
+
     // The row's value area in the window, times the scale.
     QSize sizeHint() const override;
 
@@ -71,4 +79,5 @@ private:
     qreal m_scale;
     int m_number = -1;
     QWidget *m_control = nullptr;
+    std::optional<int> m_pictureReach; // of the picture shown, where it is known
 };

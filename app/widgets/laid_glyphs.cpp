@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/widgets/laid_glyphs.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool Whole(qreal value)
+{
+    return value == std::round(value);
+}
+
+// The box around a glyph's outline from its origin, null for a glyph
+// without one; each is read from the font once a run.
+QRectF OutlineBox(const QRawFont &font, quint32 glyph)
+{
+    static QHash<std::pair<QRawFont, quint32>, QRectF> boxes;
+    const std::pair key(font, glyph);
+    auto box = boxes.constFind(key);
+    if (box == boxes.cend()) {
+        const QPainterPath outline = font.pathForGlyph(glyph);
+        box = boxes.insert(key, outline.isEmpty() ? QRectF() : outline.boundingRect());
+    }
+    return *box;
+}
+
+// The pixels a fill of one glyph can change: its outline's box at every
+// offset, and a pixel round it.
+struct Footprint {
+    qsizetype run = 0;
+    qsizetype glyph = 0;
+    QRect pixels;
+};
+
+// The footprints of the glyphs that have an outline; nullopt where a glyph
+// or an offset is not on whole pixels.
+std::optional<std::vector<Footprint>> Footprints(const LaidGlyphs &laid)
+{
+    if (!std::ranges::all_of(laid.offsets, [](QPointF offset) { return Whole(offset.x()) && Whole(offset.y()); }))
+        return std::nullopt;
+    std::vector<Footprint> footprints;
+    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
+        const QRawFont font = laid.runs[r].rawFont();
+        const QList<quint32> glyphs = laid.runs[r].glyphIndexes();
+        const QList<QPointF> positions = laid.runs[r].positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!Whole(positions[i].x()))
+                return std::nullopt;
+            const QRectF box = OutlineBox(font, glyphs[i]);
+            if (box.isNull())
+                continue;
+            QRectF covered = box;
+            for (const QPointF &offset : laid.offsets)
+                covered |= box.translated(offset);
+            footprints.push_back({r, i, covered.translated(positions[i]).toAlignedRect().adjusted(-1, -1, 1, 1)});
+        }
+    }
+    return footprints;
+}
+
+// The raster engine keeps glyphs up to this many pixels high in its cache,
+// as it reads the same setting; larger ones it fills as outlines.
+int LargestCachedGlyph()
+{
+    static const int largest = [] {
+        const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return set > 0 ? set : 64;
+    }();
+    return largest;
+}
+
+// Whether the glyphs are filled as outlines and no two come near each
+// other: each glyph alone then fills the pixels the run fills.
+bool FilledApart(const LaidGlyphs &laid)
+{
+    if (!std::ranges::all_of(laid.runs,
+                             [](const QGlyphRun &run) { return run.rawFont().pixelSize() > LargestCachedGlyph(); }))
+        return false;
+    std::optional<std::vector<Footprint>> footprints = Footprints(laid);
+    if (!footprints)
+        return false;
+    std::ranges::sort(*footprints, {}, [](const Footprint &f) { return f.pixels.left(); });
+    return std::ranges::adjacent_find(
+               *footprints,
+               [](const Footprint &left, const Footprint &right) { return right.pixels.left() <= left.pixels.right(); })
+           == footprints->end();
+}
+
+// The glyphs filled again to measure a reach, and the pixels measured.
+struct Refill {
+    LaidGlyphs glyphs;
+    QRect region;
+
+    bool operator==(const Refill &other) const
+    {
+        return glyphs.runs == other.glyphs.runs && glyphs.offsets == other.glyphs.offsets
+               && glyphs.ground == other.glyphs.ground && glyphs.ink == other.glyphs.ink && region == other.region;
+    }
+    friend size_t qHash(const Refill &refill, size_t seed = 0)
+    {
+        size_t hash = qHashMulti(seed, refill.region.left(), refill.region.width(), refill.region.height(),
+                                 refill.glyphs.ground.rgb(), refill.glyphs.ink.rgb());
+        for (const QGlyphRun &run : refill.glyphs.runs) {
+            hash = qHashMulti(hash, run.rawFont());
+            for (const quint32 glyph : run.glyphIndexes())
+                hash = qHashMulti(hash, glyph);
+            for (const QPointF &at : run.positions())
+                hash = qHashMulti(hash, at.x(), at.y());
+        }
+        for (const QPointF &offset : refill.glyphs.offsets)
+            hash = qHashMulti(hash, offset.x(), offset.y());
+        return hash;
+    }
+};
+
+// The rightmost column of the image that is not all ground, -1 if none is.
+int RightmostInked(const QImage &image, QRgb ground)
+{
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = image.width() - 1; x > rightmost; --x) {
+            if (line[x] != ground) {
+                rightmost = x;
+                break;
+            }
+        }
+    }
+    return rightmost;
+}
+
+} // namespace
+
+void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid)
+{
+    painter.setPen(laid.ink);
+    if (!FilledApart(laid)) {
+        for (const QGlyphRun &run : laid.runs) {
+            for (const QPointF &offset : laid.offsets)
+                painter.drawGlyphRun(offset, run);
+        }
+        return;
+    }
+    // A fill of a whole run of large glyphs costs several times the fills
+    // of its glyphs one by one.
+    for (const QGlyphRun &run : laid.runs) {
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            QGlyphRun glyph = run;
+            glyph.setGlyphIndexes({run.glyphIndexes()[i]});
+            glyph.setPositions({run.positions()[i]});
+            for (const QPointF &offset : laid.offsets)
+                painter.drawGlyphRun(offset, glyph);
+        }
+    }
+}
+
+std::optional<int> FilledReach(const LaidGlyphs &laid, QSize size)
+{
+    const std::optional<std::vector<Footprint>> found = Footprints(laid);
+    if (!found)
+        return std::nullopt;
+    const std::vector<Footprint> &footprints = *found;
+    if (footprints.empty())
+        return std::nullopt;
+
+    // The pixels from the left of the glyph that reaches farthest right on
+    // are filled by the glyphs that reach them alone: the fill of the others
+    // ends before them. Those glyphs are filled again, where the drawing has them.
+    const int from
+        = std::ranges::max(footprints, {}, [](const Footprint &f) { return f.pixels.right(); }).pixels.left();
+    const QRect region = QRect(QPoint(from, 0), QPoint(INT_MAX / 2, size.height() - 1)) & QRect(QPoint(0, 0), size);
+    if (region.isEmpty())
+        return std::nullopt;
+    Refill refill{{{}, laid.offsets, laid.ground, laid.ink}, region};
+    LaidGlyphs &reaching = refill.glyphs;
+    for (qsizetype r = 0; r < laid.runs.size(); ++r) {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        for (const Footprint &footprint : footprints) {
+            if (footprint.run == r && footprint.pixels.right() >= from) {
+                glyphs.append(laid.runs[r].glyphIndexes()[footprint.glyph]);
+                positions.append(laid.runs[r].positions()[footprint.glyph]);
+            }
+        }
+        if (glyphs.isEmpty())
+            continue;
+        QGlyphRun run = laid.runs[r];
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        reaching.runs.append(run);
+    }
+    // The same glyphs in the same place ink the same: each is filled once a run.
+    static QHash<Refill, std::optional<int>> reaches;
+    if (const auto known = reaches.constFind(refill); known != reaches.cend())
+        return *known;
+    QImage drawing(region.size(), QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(laid.ground);
+    {
+        QPainter painter(&drawing);
+        painter.translate(-region.topLeft());
+        DrawGlyphRuns(painter, reaching);
+    }
+    const int rightmost = RightmostInked(drawing, laid.ground.rgb());
+    return *reaches.insert(refill, rightmost < 0 ? std::nullopt : std::optional(region.left() + rightmost + 1));
+}
