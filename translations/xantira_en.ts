@@ -798,10 +798,6 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <translation>%1 is %2</translation>
     </message>
     <message>
-        <source>Верный ответ: %1. %2</source>
-        <translation>Correct answer: %1. %2</translation>
-    </message>
-    <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>

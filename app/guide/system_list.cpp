@@ -252,12 +252,14 @@ void SystemList::filter(const QString &query)
     if (query.isEmpty())
         return;
     const QListWidgetItem *first = m_list->currentItem();
-    Announce(m_announcement, found.empty() ? m_nothingFound->text()
-                                           : tr("%1. Найдено систем: %2")
-                                                 .arg(first->data(Qt::AccessibleTextRole).isValid()
-                                                          ? first->data(Qt::AccessibleTextRole).toString()
-                                                          : first->text())
-                                                 .arg(found.size()));
+    // Said once while more letters find the same.
+    m_announcement->setText(found.empty() ? m_nothingFound->text()
+                                          : tr("%1. Найдено систем: %2")
+                                                .arg(first->data(Qt::AccessibleTextRole).isValid()
+                                                         ? first->data(Qt::AccessibleTextRole).toString()
+                                                         : first->text())
+                                                .arg(found.size()));
+    SayLine(m_announcement, SayAgain::No);
 }
 
 void SystemList::focusSearch()

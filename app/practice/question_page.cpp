@@ -211,12 +211,12 @@ void QuestionPage::showJudgement(const practice::Question &question, const pract
     m_details->setText(QChar(0x200E) + lines.join(QStringLiteral("\n\u200E")));
     showDrawing(true);
     // The numeral's signs are said by value: the expected numeral of a
-    // written answer, and the breakdown, are its spoken form.
-    const QString expected
-        = question.direction == Direction::Read ? FromUtf8(judgement.expected) : SpokenNumeral(question);
-    const QString breakdown
-        = question.direction == Direction::Read ? SpokenNumeral(question) : QString::number(question.number);
-    Announce(m_announcement, Sentence(m_verdict->text()) + u' ' + tr("Верный ответ: %1. %2").arg(expected, breakdown));
+    // written answer is its spoken form, the number read is followed by it.
+    const QString said = question.direction == Direction::Read
+                             ? tr("Верный ответ: %1").arg(FromUtf8(judgement.expected)) + QStringLiteral(". ")
+                                   + SpokenNumeral(question)
+                             : tr("Верный ответ: %1").arg(SpokenNumeral(question));
+    Announce(m_announcement, Sentence(m_verdict->text()) + u' ' + said);
     m_hint->setText(tr("Enter — следующий вопрос"));
 }
 

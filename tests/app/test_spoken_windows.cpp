@@ -136,8 +136,10 @@ void TestSpokenWindows::practiceSaysQuestionAndVerdict()
     QVERIFY2(verdict[0].startsWith(right ? QStringLiteral("Верно! ") : QStringLiteral("Неверно. ")),
              qPrintable(verdict[0]));
     QVERIFY2(verdict[0].contains(QStringLiteral("Верный ответ: ")), qPrintable(verdict[0]));
-    QVERIFY2(verdict[0].contains(number) && verdict[0].contains(spoken), qPrintable(verdict[0]));
-    if (direction == Direction::Write && numeral != spoken)
+    QVERIFY2(verdict[0].contains(spoken), qPrintable(verdict[0]));
+    if (direction == Direction::Read)
+        QVERIFY2(verdict[0].contains(number), qPrintable(verdict[0]));
+    else if (numeral != spoken)
         QVERIFY2(!verdict[0].contains(numeral), qPrintable(verdict[0])); // signs by value, not as they are
 
     window.next();
@@ -177,16 +179,15 @@ void TestSpokenWindows::guideSaysWhatItFinds()
     QVERIFY2(said.back().startsWith(list->currentItem()->data(Qt::AccessibleTextRole).toString()),
              qPrintable(said.back()));
     QVERIFY2(said.back().endsWith(QStringLiteral("Найдено систем: 1")), qPrintable(said.back()));
-    search->setText(QStringLiteral("иврит"));
-    said = Announced();
-    QCOMPARE(said, QStringList{QStringLiteral("иврит — Еврейские цифры. Найдено систем: 1")});
-
     search->setText(QStringLiteral("майя"));
     QVERIFY2(Announced().value(0).endsWith(QStringLiteral("Найдено систем: 2")), "the count is of systems shown");
     search->setText(QStringLiteral("ксилофон"));
     QVERIFY2(Announced().value(0).startsWith(QStringLiteral("Ничего не найдено")), "nothing found is said");
-
     search->setText(QStringLiteral("иврит"));
+    QCOMPARE(Announced(), QStringList{QStringLiteral("иврит — Еврейские цифры. Найдено систем: 1")});
+    search->setText(QStringLiteral("иври"));
+    QVERIFY2(Announced().isEmpty(), "the same system found is not said again");
+
     Caught().focusedInLists.clear();
     QTest::keyClick(search, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), list);
