@@ -171,18 +171,16 @@ void QuestionPage::showQuestion(const std::optional<practice::Question> &asked, 
     if (question.direction == Direction::Read) {
         m_prompt->setText(tr("Какое это число?"));
         m_answer->setPlaceholderText(tr("Число цифрами"));
-        m_answer->setAccessibleDescription(m_prompt->text() + u' '
-                                           + FromUtf8(practice::NumeralText(question.system, question.number)));
+        m_answer->setAccessibleDescription(m_prompt->text() + u' ' + SpokenNumeral(question));
         showDrawing(true);
-        Announce(m_announcement,
-                 Sentence(m_systemName->text()) + u' ' + m_prompt->text() + u' ' + SpokenNumeral(question));
     } else {
         m_prompt->setText(tr("Запишите число %1").arg(question.number));
         m_answer->setPlaceholderText(tr("Запись в этой системе: с клавиатуры или кнопками знаков"));
         m_answer->setAccessibleDescription(m_prompt->text());
         showDrawing(false);
-        Announce(m_announcement, Sentence(m_systemName->text()) + u' ' + m_prompt->text());
     }
+    // Said as the answer field describes it, where-am-I too: the numeral by value.
+    Announce(m_announcement, Sentence(m_systemName->text()) + u' ' + m_answer->accessibleDescription());
     fillPalette(asked, range);
     m_hint->setText(tr("Enter — проверить ответ"));
 }

@@ -121,6 +121,9 @@ void TestSpokenWindows::practiceSaysQuestionAndVerdict()
     const QString spoken = Spoken(question);
     const QStringList asked = Announced();
     QCOMPARE(asked.size(), 1);
+    // The answer field, which has the focus, describes the question as it was said.
+    const QString described = window.findChild<QLineEdit *>(QStringLiteral("practiceAnswer"))->accessibleDescription();
+    QVERIFY2(asked[0].endsWith(u' ' + described), qPrintable(described));
     if (direction == Direction::Read) {
         QVERIFY2(asked[0].endsWith(u' ' + spoken), qPrintable(asked[0]));
         QVERIFY2(!asked[0].contains(number) || spoken.contains(number), qPrintable(asked[0])); // not given away
