@@ -27,7 +27,7 @@ FUZZ_SECONDS ?= 600
 # the keys test presses them on a virtual display under openbox; the screen
 # reader test runs Orca there, speaking through speech-dispatcher and
 # espeak-ng into libao's silent driver.
-PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
+PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
   qt6-translations-l10n libbenchmark-dev libicu-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream \
   poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool \
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng libao4 openbox

@@ -797,6 +797,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>%1 — это %2</source>
         <translation>%1 is %2</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>RangeTable</name>
@@ -2225,6 +2229,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>Ничего не найдено. Попробуйте часть названия: «римск», «maya».</source>
         <translation>Nothing found. Try part of a name: “rom”, “maya”.</translation>
+    </message>
+    <message>
+        <source>%1. Найдено систем: %2</source>
+        <translation>%1. Systems found: %2</translation>
     </message>
 </context>
 <context>

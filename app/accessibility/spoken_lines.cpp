@@ -145,6 +145,7 @@ QLabel *MakeUnseenLine(QWidget *parent)
     line->setObjectName(QStringLiteral("announcement"));
     line->setGeometry(0, 0, 0, 0); // shown, so that it is said, yet it draws nothing
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setWordWrap(true); // a long text asks for no width: it is never laid out
     MakeLineSpoken(line);
     return line;
 }

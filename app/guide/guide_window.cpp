@@ -66,6 +66,7 @@ void GuideWindow::open(const RowSpec *row)
     if (currentRow())
         showSystem(*currentRow());
     BringToFront(*this);
+    m_systems->focusSearch(); // a guide opened again is searched by typing at once
 }
 
 // For the number in the box, where it holds one the rows draw.

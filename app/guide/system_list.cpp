@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/guide/system_list.h"
 
+#include "app/accessibility/spoken_lines.h"
 #include "app/guide/guide_look.h"
 #include "app/widgets/flat_frames.h"
 #include "app/widgets/label_text.h"
@@ -11,6 +12,7 @@
 #include "numerals/system_guide.h"
 #include "rows/row_readings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCollator>
 #include <QCoreApplication>
@@ -164,6 +166,7 @@ SystemList::SystemList(QWidget *parent)
     m_nothingFound->setText(tr("Ничего не найдено. Попробуйте часть названия: «римск», «maya»."));
     m_nothingFound->setObjectName(QStringLiteral("guideNothingFound"));
     m_nothingFound->hide();
+    m_announcement = MakeUnseenLine(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -241,10 +244,39 @@ void SystemList::filter(const QString &query)
         group->setHidden(!anyInGroup);
 
     m_nothingFound->setVisible(found.empty());
-    if (!m_list->currentItem() || m_list->currentItem()->isHidden()) {
+    // While searching, the first system found is chosen, and it is the one said.
+    if (!query.isEmpty() || !m_list->currentItem() || m_list->currentItem()->isHidden()) {
         m_list->setCurrentItem(nullptr);
         moveInList(+1);
     }
+    if (query.isEmpty())
+        return;
+    const QListWidgetItem *first = m_list->currentItem();
+    // Said once while more letters find the same.
+    m_announcement->setText(found.empty() ? m_nothingFound->text()
+                                          : tr("%1. Найдено систем: %2")
+                                                .arg(first->data(Qt::AccessibleTextRole).isValid()
+                                                         ? first->data(Qt::AccessibleTextRole).toString()
+                                                         : first->text())
+                                                .arg(found.size()));
+    SayLine(m_announcement, SayAgain::No);
+}
+
+void SystemList::focusSearch()
+{
+    m_search->setFocus(Qt::OtherFocusReason);
+}
+
+// The list takes the focus on its current system, which a screen reader
+// names, not the list alone.
+void SystemList::focusList()
+{
+    m_list->setFocus(Qt::OtherFocusReason);
+    if (!QAccessible::isActive() || m_list->currentRow() < 0)
+        return;
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(m_list->currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 // Steps through the systems shown, over the group titles.
@@ -296,7 +328,7 @@ bool SystemList::eventFilter(QObject *watched, QEvent *event)
         const int step = StepOf(key->key());
         if (step != 0) {
             moveInList(step);
-            m_list->setFocus(Qt::OtherFocusReason);
+            focusList();
             return true;
         }
     }

@@ -25,6 +25,9 @@ public:
     // Chooses row, clearing a search that hides it.
     void choose(const rows::RowSpec &row);
 
+    // Typing goes to the search.
+    void focusSearch();
+
     // The system chosen; nullptr while the search finds none.
     const rows::RowSpec *current() const;
 
@@ -40,8 +43,10 @@ private:
     void filter(const QString &query);
     void moveInList(int step);
     void itemChosen(QListWidgetItem *item);
+    void focusList();
 
     QLineEdit *m_search = nullptr;
     QListWidget *m_list = nullptr;
     QLabel *m_nothingFound = nullptr;
+    QLabel *m_announcement = nullptr; // the system found, said while typing
 };

@@ -12,6 +12,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <utility>
 
 using numerals::SystemKind;
 using practice::Direction;
@@ -62,6 +63,17 @@ int DirectionIndex(const std::vector<Direction> &directions)
     return directions.front() == Direction::Read ? 0 : 1;
 }
 
+// Qt's combo box offers a screen reader no selection to say its value by,
+// so its name carries the value, and a new name is said on a change.
+void NameWithValue(QComboBox *box, const QString &label)
+{
+    const auto name = [box, label = QString(label).remove(u'&').remove(u':')] {
+        box->setAccessibleName(label + QStringLiteral(": ") + box->currentText());
+    };
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, name);
+    name();
+}
+
 std::string RowIdOf(const QListWidgetItem &item)
 {
     return item.data(kRowIdRole).toString().toStdString();
@@ -98,9 +110,12 @@ ChoicePanel::ChoicePanel(QWidget *parent)
     m_length->setObjectName(QStringLiteral("practiceLength"));
     for (int length : practice::kSessionLengths)
         m_length->addItem(tr("%1 вопросов").arg(length), length); // 5, 10, 20, 50: one form
-    form->addRow(tr("&Числа:"), m_range);
-    form->addRow(tr("&Направление:"), m_direction);
-    form->addRow(tr("&Серия:"), m_length);
+    const std::pair<QComboBox *, QString> fields[]
+        = {{m_range, tr("&Числа:")}, {m_direction, tr("&Направление:")}, {m_length, tr("&Серия:")}};
+    for (const auto &[box, label] : fields) {
+        form->addRow(label, box);
+        NameWithValue(box, label);
+    }
     // Under a larger desktop font the labels and lists take the room they need.
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(form);

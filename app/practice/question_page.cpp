@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/practice/question_page.h"
 
+#include "app/accessibility/spoken_lines.h"
 #include "app/practice/sign_face.h"
 #include "app/widgets/qt_text.h"
 #include "app/widgets/row_drawing.h"
@@ -8,6 +9,7 @@
 #include "app/widgets/window_layout.h"
 #include "numerals/explanations.h"
 #include "numerals/readings.h"
+#include "numerals/spoken_forms.h"
 #include "practice/palette.h"
 #include "rows/row_readings.h"
 #include "rows/row_table.h"
@@ -54,6 +56,19 @@ QString ShownAlone(const QString &sign)
     const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
                       || category == QChar::Mark_Enclosing;
     return mark ? QChar(0x25CC) + sign : sign;
+}
+
+// A verdict said as a sentence, with its stop, before what follows it.
+QString Sentence(const QString &text)
+{
+    return text.endsWith(u'!') || text.endsWith(u'.') ? text : text + u'.';
+}
+
+// The question's numeral as speech says it: its signs by value, in order.
+QString SpokenNumeral(const practice::Question &question)
+{
+    return FromUtf8(numerals::SpokenForm(question.system.id, question.system.convert,
+                                         numerals::DecimalText(question.number), question.number));
 }
 
 } // namespace
@@ -111,6 +126,7 @@ QuestionPage::QuestionPage(QWidget *parent)
     m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_hint = new QLabel(this);
     m_hint->setEnabled(false);
+    m_announcement = MakeUnseenLine(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_systemName);
@@ -155,8 +171,7 @@ void QuestionPage::showQuestion(const std::optional<practice::Question> &asked, 
     if (question.direction == Direction::Read) {
         m_prompt->setText(tr("Какое это число?"));
         m_answer->setPlaceholderText(tr("Число цифрами"));
-        m_answer->setAccessibleDescription(m_prompt->text() + u' '
-                                           + FromUtf8(practice::NumeralText(question.system, question.number)));
+        m_answer->setAccessibleDescription(m_prompt->text() + u' ' + SpokenNumeral(question));
         showDrawing(true);
     } else {
         m_prompt->setText(tr("Запишите число %1").arg(question.number));
@@ -164,6 +179,8 @@ void QuestionPage::showQuestion(const std::optional<practice::Question> &asked, 
         m_answer->setAccessibleDescription(m_prompt->text());
         showDrawing(false);
     }
+    // Said as the answer field describes it, where-am-I too: the numeral by value.
+    Announce(m_announcement, Sentence(m_systemName->text()) + u' ' + m_answer->accessibleDescription());
     fillPalette(asked, range);
     m_hint->setText(tr("Enter — проверить ответ"));
 }
@@ -191,12 +208,20 @@ void QuestionPage::showJudgement(const practice::Question &question, const pract
     // Each line left to right, also where it opens with right-to-left signs.
     m_details->setText(QChar(0x200E) + lines.join(QStringLiteral("\n\u200E")));
     showDrawing(true);
+    // The numeral's signs are said by value: the expected numeral of a
+    // written answer is its spoken form, the number read is followed by it.
+    const QString said = question.direction == Direction::Read
+                             ? tr("Верный ответ: %1").arg(FromUtf8(judgement.expected)) + QStringLiteral(". ")
+                                   + SpokenNumeral(question)
+                             : tr("Верный ответ: %1").arg(SpokenNumeral(question));
+    Announce(m_announcement, Sentence(m_verdict->text()) + u' ' + said);
     m_hint->setText(tr("Enter — следующий вопрос"));
 }
 
 void QuestionPage::askForAnAnswer()
 {
     showVerdict(tr("Сначала напишите ответ"), palette().color(QPalette::WindowText));
+    Announce(m_announcement, m_verdict->text());
     m_answer->setFocus();
 }
 
@@ -218,6 +243,8 @@ void QuestionPage::showScore(const practice::Session &session)
     showVerdict(flawless ? tr("Все ответы верны!") : tr("Стоит повторить:"),
                 flawless ? QColor(0x1B, 0x7A, 0x2E) : palette().color(QPalette::WindowText));
     m_details->setText(missed.join(u'\n'));
+    Announce(m_announcement, Sentence(m_systemName->text()) + u' ' + Sentence(m_prompt->text()) + u' '
+                                 + m_verdict->text() + u' ' + missed.join(QStringLiteral(", ")));
     m_check->setText(tr("Новая серия"));
     m_hint->setText(tr("Enter — новая серия"));
 }
@@ -287,7 +314,8 @@ void QuestionPage::fillPalette(const std::optional<practice::Question> &question
         }
         button->setToolTip(sign.number >= 0 ? tr("%1 — это %2").arg(ShownAlone(name)).arg(sign.number)
                                             : ShownAlone(name));
-        button->setAccessibleName(name);
+        // Named as spoken forms say a sign: by its value, in digits.
+        button->setAccessibleName(sign.number >= 0 ? tr("%1 — %2").arg(name).arg(sign.number) : name);
         button->setMinimumSize(40, 36);
         // The answer field keeps the focus on a click; Tab still reaches the buttons.
         button->setFocusPolicy(Qt::TabFocus);

@@ -65,4 +65,5 @@ private:
     QLabel *m_details = nullptr;
     QLabel *m_hint = nullptr;
     QPushButton *m_check = nullptr;
+    QLabel *m_announcement = nullptr; // what a screen reader is told of the question and the verdict
 };

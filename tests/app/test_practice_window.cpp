@@ -48,7 +48,7 @@ QStringList SignsToPress(const PracticeWindow &window, QString text)
 {
     QStringList signs;
     for (const QToolButton *button : window.findChildren<QToolButton *>())
-        signs.append(button->accessibleName());
+        signs.append(button->accessibleName().section(QStringLiteral(" — "), 0, 0));
     std::ranges::sort(signs, [](const QString &a, const QString &b) { return a.size() > b.size(); });
     QStringList pressed;
     while (!text.isEmpty()) {
@@ -168,7 +168,7 @@ void TestPracticeWindow::keyboardOnlySession()
     // Writing by the buttons of the signs: Space presses one, Enter checks.
     window.start(Only("hebrew", Direction::Write, 1), 3);
     auto *alef = window.findChild<QToolButton *>();
-    QCOMPARE(alef->accessibleName(), QStringLiteral("א"));
+    QCOMPARE(alef->accessibleName(), QStringLiteral("א — 1")); // the sign and its value
     QTest::keyClick(alef, Qt::Key_Space);
     QTest::keyClick(alef, Qt::Key_Return);
     QVERIFY(window.judgement() && window.judgement()->right);
@@ -192,8 +192,9 @@ void TestPracticeWindow::everySystemCanBeWrittenWithItsButtons()
         const QString wanted = WithoutBase(practice::NumeralText(question.system, question.number), row);
         for (const QString &sign : SignsToPress(window, wanted)) {
             const QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
-            const auto button = std::ranges::find_if(
-                buttons, [&](const QToolButton *each) { return each->accessibleName() == sign; });
+            const auto button = std::ranges::find_if(buttons, [&](const QToolButton *each) {
+                return each->accessibleName().section(QStringLiteral(" — "), 0, 0) == sign;
+            });
             QVERIFY2(button != buttons.end(), qPrintable(QStringLiteral("%1: no button %2").arg(row.id, sign)));
             QTest::mouseClick(*button, Qt::LeftButton);
         }
