@@ -4,7 +4,7 @@
 // their exit status and without a file left behind; a full disk and places
 // that hold no regular file leave what was there as it was.
 #include "support/file_size_limit.h"
-#include "support/special_places.h"
+#include "support/non_regular_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "app/practice/practice_store.h"
 
 #include "support/file_size_limit.h"
-#include "support/special_places.h"
+#include "support/non_regular_files.h"
 
 #include <QDir>
 #include <QFile>
