@@ -21,6 +21,9 @@ import sys
 import tempfile
 import time
 
+# The bus and the skip are the accessibility check's own.
+from check_window import skip, turn_screen_reader_on  # noqa: E402
+
 PROGRAM = sys.argv[1]
 NUMBERS = (0, 1984, 79999)
 SAYABLE = {"ru": re.compile(r"^[а-яёА-ЯЁ0-9 ,.]+$")}
@@ -59,11 +62,6 @@ def check(condition, what):
         failures.append(what)
         print("FAIL:", what, flush=True)
     return condition
-
-
-def skip(why):
-    print("SKIP:", why)
-    sys.exit(77)
 
 
 class Speech:
@@ -150,17 +148,6 @@ def quiet_speech(work):
                       'DefaultModule espeak-ng\nDefaultLanguage "ru"\nTimeout 3\n')
 
 
-def turn_screen_reader_on():
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Gio, GLib
-    try:
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
-                      None, Gio.DBusCallFlags.NONE, 10000, None)
-    except GLib.Error as error:
-        skip("the accessibility bus does not start: " + error.message)
 
 
 def expected_rows(language, number):
