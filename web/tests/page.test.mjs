@@ -138,14 +138,20 @@ test("a second visit works offline from the service worker", async () => {
   await page.close();
 });
 
-test("on a phone the rows stand in one column and nothing scrolls sideways", async () => {
+test("on a phone the rows stand in one column, nothing scrolls sideways and no value is cut off", async () => {
   const page = await session.open(`?date=${date}`, { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  // 45292 makes the Greek, Attic and Manchu rows far wider than a phone.
+  await page.$eval("#ze1", (box) => { box.value = "45292"; box.dispatchEvent(new Event("input")); });
   const layout = await page.evaluate(() => {
     const lefts = new Set([...document.querySelectorAll("#T1 .row")].map((row) => row.getBoundingClientRect().left));
-    return { scroll: document.documentElement.scrollWidth, width: innerWidth, lefts: lefts.size };
+    const cut = [...document.querySelectorAll(".value:not(.picture), .caption")]
+      .filter((part) => part.scrollWidth > part.clientWidth + 1)
+      .map((part) => part.closest(".row").querySelector(".caption").textContent);
+    return { scroll: document.documentElement.scrollWidth, width: innerWidth, lefts: lefts.size, cut };
   });
   assert.ok(layout.scroll <= layout.width, `page ${layout.scroll} px wide on a screen of ${layout.width}`);
   assert.equal(layout.lefts, 1);
+  assert.deepEqual(layout.cut, []);
   await page.screenshot({ path: `${paths.site}/../phone.png`, fullPage: true });
   await page.close();
 });
