@@ -9,6 +9,8 @@ namespace numerals {
 namespace {
 
 constexpr std::size_t kLongestPictureText = 6;
+// How much of a refused text a notice quotes, its ellipsis included.
+constexpr std::size_t kQuotedLength = 12;
 
 InputVerdict RangeVerdict(std::int32_t n)
 {
@@ -65,6 +67,13 @@ std::string TooLongMessage()
 {
     return Filled(Translated("InputRules", "Текст длиннее %1 знаков не помещается в поле ввода"),
                   {std::to_string(kInputLengthLimit)});
+}
+
+std::u16string QuotedRefusal(std::u16string_view refused)
+{
+    if (refused.size() <= kQuotedLength)
+        return std::u16string(refused);
+    return std::u16string(refused.substr(0, kQuotedLength - 1)) + u'\u2026';
 }
 
 } // namespace numerals

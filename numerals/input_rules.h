@@ -70,4 +70,8 @@ inline bool FitsTheBox(std::u16string_view text)
 // "Текст длиннее 32767 знаков не помещается в поле ввода", in UTF-8.
 std::string TooLongMessage();
 
+// What the notice of a reset quotes of the text that was not a number: the
+// whole of a short one, the start of a long one ended by an ellipsis.
+std::u16string QuotedRefusal(std::u16string_view refused);
+
 } // namespace numerals

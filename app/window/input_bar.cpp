@@ -30,8 +30,6 @@ using namespace app::layout;
 namespace {
 
 constexpr int kReadResultShownMs = 6000;
-// How much of a refused text the notice quotes.
-constexpr qsizetype kQuotedLength = 12;
 
 // A text longer than the limit is refused whole, however it comes: a paste
 // or a drop is not cut short to fit, as the box's own maximum length would.
@@ -203,8 +201,7 @@ void InputBar::resetToZero(const QString &replaced)
     const bool pasted = m_pasting;
     writeText(QStringLiteral("0"));
     m_undo = before;
-    const QString quoted
-        = replaced.size() > kQuotedLength ? replaced.left(kQuotedLength - 1) + QChar(0x2026) : replaced;
+    const QString quoted = QString::fromStdU16String(numerals::QuotedRefusal(View(replaced)));
     m_notice->setText(tr("«%1» — не число, поле стало 0; Ctrl+Z вернёт").arg(quoted));
     SayLine(m_notice, SayAgain::Yes);
     m_notice->show();

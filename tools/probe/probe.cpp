@@ -6,7 +6,8 @@
 // repaint it caused has been handled.
 //
 // Actions: {"type": TEXT}, {"spin": "up"|"down"}, {"tab": 1|2},
-// {"repaint": "PB1"|"PB2"|"PB7"|"PB9"}, {"shot": PATH}, {"close": true}.
+// {"undo": true} (Ctrl+Z in the box), {"repaint": "PB1"|"PB2"|"PB7"|"PB9"},
+// {"shot": PATH}, {"close": true}.
 // The practice: {"practice": {"seed": N, "systems": [row ids], "range": MAX,
 // "direction": "read"|"write"|"both"}} opens it on that choice, {"answer":
 // TEXT} answers the question asked, {"next": true} goes on to the next one,
@@ -231,6 +232,10 @@ QString Perform(const StartedWindow &started, const QJsonObject &action, bool &c
         if (!IsOneOf(value, {1, 2}))
             return QStringLiteral("\"tab\" wants 1 or 2");
         Child<QTabWidget>(window, "PG1")->setCurrentIndex(value.toInt() - 1);
+    } else if (key == u"undo") {
+        if (value != QJsonValue(true))
+            return QStringLiteral("\"undo\" wants true");
+        QTest::keyClick(started.box(), Qt::Key_Z, Qt::ControlModifier);
     } else if (key == u"repaint") {
         const rows::RowSpec *row = value.isString() ? rows::FindRow(value.toString().toStdString()) : nullptr;
         auto *box = row && row->kind == rows::RowKind::PaintBox ? window.valueControl(*row) : nullptr;

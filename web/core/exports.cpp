@@ -209,6 +209,11 @@ XANTIRA_EXPORT(xantira_step) void Step(int by)
     g_page.step(by);
 }
 
+XANTIRA_EXPORT(xantira_undo) void Undo()
+{
+    g_page.undo();
+}
+
 XANTIRA_EXPORT(xantira_show_tab) void ShowTab(int tab)
 {
     if (tab == 1 || tab == 2)
@@ -234,6 +239,11 @@ XANTIRA_EXPORT(xantira_state) void State(std::size_t codes)
     const RowSpec *roman = rows::FindRowById("roman");
     json.key("l2").value(std::u16string_view(g_page.rowText(*roman)));
     json.key("l3").value(g_page.message());
+    json.key("refused");
+    if (const std::optional<std::u16string> refused = g_page.refused())
+        json.value(std::u16string_view(*refused));
+    else
+        json.null();
     json.key("tab").value(g_page.tab());
     json.key("rows").beginObject();
     for (const RowSpec &row : rows::Rows()) {

@@ -6,6 +6,7 @@
 #include "rows/row_readings.h"
 
 #include <string>
+#include <utility>
 
 namespace web {
 
@@ -33,6 +34,27 @@ void PageCycle::step(int by)
     m_plan.stepBy(by);
 }
 
+void PageCycle::undo()
+{
+    if (m_reset)
+        writeBox(std::u16string(m_reset->before));
+}
+
+std::optional<std::u16string> PageCycle::refused() const
+{
+    if (!m_reset)
+        return std::nullopt;
+    return m_reset->refused;
+}
+
+void PageCycle::resetToZero(std::u16string_view replaced)
+{
+    // Both taken first: the view is of the text the box is about to lose.
+    Reset reset{m_beforeEdit, numerals::QuotedRefusal(replaced)};
+    writeBox(u"0");
+    m_reset = std::move(reset);
+}
+
 void PageCycle::showTab(int tab)
 {
     if (tab == m_tab)
@@ -58,7 +80,8 @@ void PageCycle::writeBox(std::u16string_view text)
 {
     if (text == m_box)
         return;
-    m_box = text;
+    m_beforeEdit = std::exchange(m_box, text);
+    m_reset.reset();
     m_plan.refreshAll();
 }
 

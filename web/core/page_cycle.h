@@ -30,12 +30,17 @@ public:
     void type(const std::u16string &text);
     // A step of the spin button or of the box's keys.
     void step(int by);
+    // Ctrl+Z: the text that a reset to 0 replaced goes back into the box;
+    // nothing once the box was edited since.
+    void undo();
     // A sheet brought to the front repaints its picture rows.
     void showTab(int tab);
     // The platform repaints a picture row; a row on the sheet behind is not painted.
     void repaint(const rows::RowSpec &row);
 
     const std::u16string &box() const { return m_box; }
+    // What the notice of the last reset quotes, while Ctrl+Z can take it back.
+    std::optional<std::u16string> refused() const;
     const std::string &message() const { return m_message; }
     int tab() const { return m_tab; }
     // What a text row shows (its converter's codes; "-" before the first cycle).
@@ -54,7 +59,7 @@ public:
 private:
     std::u16string_view boxText() override { return m_box; }
     void writeBox(std::u16string_view text) override;
-    void resetToZero(std::u16string_view) override { writeBox(u"0"); }
+    void resetToZero(std::u16string_view replaced) override;
     void showMessage(const std::string &text) override { m_message = text; }
     void drawPicture(const rows::RowSpec &row, int n) override { m_pictures[&row] = n; }
     // The text rows are drawn from the kept text when the page asks for them.
@@ -64,6 +69,12 @@ private:
     void textRowsDrawn(const std::shared_ptr<const std::u16string> &kept, int n) override;
 
     std::u16string m_box = u"0";
+    std::u16string m_beforeEdit; // the box's text before the edit at hand
+    struct Reset {
+        std::u16string before;
+        std::u16string refused;
+    };
+    std::optional<Reset> m_reset; // the last reset, until the box is edited again
     std::string m_message;
     int m_tab = 1;
     std::shared_ptr<const std::u16string> m_textRows; // the text the text rows were written for

@@ -25,6 +25,7 @@ document.documentElement.lang = language;
 const layout = core.layout();
 const rowElements = new Map(); // control → value element
 let lastCopied = null; // {text, row}: a numeral copied here reads back in its row's system
+let standingNotice = ""; // what the notice line says while no reset is to be taken back
 
 labelPage();
 buildSheets();
@@ -117,7 +118,16 @@ function render(state = core.state(kStateCodes)) {
   else box.removeAttribute("aria-valuenow");
   box.setAttribute("aria-valuetext", state.ze1);
   if ($("l3").textContent !== state.l3) $("l3").textContent = state.l3;
+  showNotice(state.refused);
   return state;
+}
+
+// A reset's notice stands until the box is edited again; then the one that stays, if any, shows.
+function showNotice(refused) {
+  const text = refused === null ? standingNotice : tr("InputBar", "«%1» — не число, поле стало 0; Ctrl+Z вернёт", refused);
+  const notice = $("notice");
+  if (notice.textContent !== text) notice.textContent = text;
+  notice.hidden = text === "";
 }
 
 function wireBox() {
@@ -128,6 +138,11 @@ function wireBox() {
   });
   const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: kPageStep, PageDown: -kPageStep };
   box.addEventListener("keydown", (event) => {
+    if (isUndo(event) && core.state(1).refused !== null) {
+      event.preventDefault();
+      undo();
+      return;
+    }
     const by = steps[event.key];
     if (by === undefined || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
     event.preventDefault();
@@ -148,6 +163,15 @@ function wireBox() {
 
 function step(by) {
   core.step(by);
+  render();
+}
+
+function isUndo(event) {
+  return (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && event.key.toLowerCase() === "z";
+}
+
+function undo() {
+  core.undo();
   render();
 }
 
@@ -359,8 +383,8 @@ async function fontsReady() {
     families.map((family) => document.fonts.load(`27px "${family}"`, "\ue030").then((faces) => faces.length > 0, () => false)),
   );
   if (loaded.includes(false)) {
-    $("notice").textContent = tr("Tquelt", "Шрифты цифр не удалось загрузить: их ряды оставлены пустыми");
-    $("notice").hidden = false;
+    standingNotice = tr("Tquelt", "Шрифты цифр не удалось загрузить: их ряды оставлены пустыми");
+    render();
   }
 }
 
@@ -400,6 +424,11 @@ function act(action) {
   } else if (key === "tab") {
     if (value !== 1 && value !== 2) return refuse('"tab" wants 1 or 2');
     $(`tab${value}`).click();
+  } else if (key === "undo") {
+    if (value !== true) return refuse('"undo" wants true');
+    const box = $("ze1");
+    box.focus();
+    box.dispatchEvent(new KeyboardEvent("keydown", { key: "z", ctrlKey: true, bubbles: true, cancelable: true }));
   } else if (key === "repaint") {
     if (typeof value !== "string" || !core.repaint(value))
       return refuse('"repaint" wants a picture row: "PB1", "PB2", "PB7" or "PB9"');

@@ -84,6 +84,9 @@ class Core {
   step(by) {
     this.x.xantira_step(by);
   }
+  undo() {
+    this.x.xantira_undo();
+  }
   showTab(tab) {
     this.x.xantira_show_tab(tab);
   }

@@ -66,6 +66,16 @@ test("the English page gives the desktop's English state", async () => {
   await assertSameAsProbe([{ type: "80000" }, { type: "1984" }, { type: "x".repeat(40000) }], ["--lang", "en"], `?date=${date}&lang=en`);
 });
 
+test("a text that is no number resets the box with the desktop's notice, and Ctrl+Z takes it back", async () => {
+  const actions = [{ type: "1984" }, { type: "abc" }, { undo: true }, { type: "x".repeat(40) }, { spin: "up" }, { undo: true },
+    { type: "12 34" }, { undo: true }, { undo: true }];
+  const [desktop, browser] = await Promise.all([probeStates(actions, ["--date", date]), pageStates(actions)]);
+  const seen = (state) => ({ ...shared(state), notice: state.notice });
+  assert.deepEqual(browser.map(seen), desktop.map(seen));
+  assert.deepEqual(browser.map((state) => state.ze1), ["45292", "1984", "0", "1984", "0", "1", "1", "0", "1", "1"]);
+  assert.match(browser[4].notice, /^«xxxxxxxxxxx…» /);
+});
+
 test("every row's data-reading is the command line's reading", async () => {
   const page = await session.open(`?date=${date}&lang=ru`);
   const texts = ["+12", "-0", " 5", "$1F", "0x1F", "00012", ...sampledNumbers(60, 7).map(String), "0", "79999"];
