@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <cstdint>
 #include <string>
 
 using practice::Direction;
@@ -29,10 +30,10 @@ QString StateOf(const QuestionCycle &cycle)
 {
     if (!cycle.question())
         return QStringLiteral("none");
-    if (cycle.atScore())
-        return QStringLiteral("score");
     if (cycle.judgement())
         return cycle.judgement()->right ? QStringLiteral("right") : QStringLiteral("wrong");
+    if (cycle.atScore())
+        return QStringLiteral("score");
     return QStringLiteral("asking");
 }
 
@@ -43,6 +44,8 @@ std::string Asked(const QuestionCycle &cycle)
     return cycle.question() ? std::string(cycle.question()->system.id) + ' ' + std::to_string(cycle.question()->number)
                             : std::string();
 }
+
+constexpr std::uint32_t kSeed = 7;
 
 void Perform(QuestionCycle &cycle, QStringView step)
 {
@@ -58,6 +61,8 @@ void Perform(QuestionCycle &cycle, QStringView step)
         cycle.nextSession();
     else if (step == u"choose")
         cycle.choose(cycle.choice());
+    else if (step == u"restart")
+        cycle.start(cycle.choice(), kSeed);
     else
         QFAIL(qPrintable(QStringLiteral("no such step: ") + step.toString()));
 }
@@ -111,6 +116,8 @@ void TestQuestionCycle::steps_data()
         << 2;
     QTest::newRow("a new choice starts a new session, the boxes kept")
         << roman << 1 << 2 << Progress() << "right next right choose" << RomanRead(3, 2, 0) << 0 << 0 << "asking" << 0;
+    QTest::newRow("a start from the same seed asks the same, whatever was asked before")
+        << roman << 100 << 10 << Progress() << "right restart" << RomanRead(2, 1, 0) << 0 << 0 << "asking" << 0;
     QTest::newRow("no system: nothing is asked or recorded")
         << QStringList() << 100 << 10 << Progress() << "right next again wrong" << Progress() << 0 << 0 << "none" << 0;
 }
@@ -134,7 +141,7 @@ void TestQuestionCycle::steps()
     choice.range = range;
     choice.sessionLength = length;
     QuestionCycle cycle(given);
-    cycle.start(choice, 7);
+    cycle.start(choice, kSeed);
     int changed = 0;
     for (const QStringView step : QStringView(steps).split(u' ')) {
         const std::string before = Asked(cycle);
