@@ -34,7 +34,7 @@ practice::Choice FirstChoice()
 PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
     : QWidget(parent, Qt::Window)
     , m_store(std::move(store))
-    , m_progress(m_store.load())
+    , m_cycle(m_store.load())
 {
     setWindowTitle(tr("Упражнения"));
     setObjectName(QStringLiteral("practiceWindow"));
@@ -68,7 +68,7 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
 
     // A newcomer starts at once, anyone else where they left off.
     start(choice_memory::Load().value_or(FirstChoice()), QRandomGenerator::global()->generate());
-    m_progressPage->showProgress(m_progress);
+    m_progressPage->showProgress(m_cycle.progress());
     FitIntoScreen(*this, QSize(1100, 640));
 }
 
@@ -81,7 +81,7 @@ void PracticeWindow::showPractice()
 
 void PracticeWindow::practise(const rows::RowSpec &row)
 {
-    practice::Choice choice = m_choice;
+    practice::Choice choice = m_cycle.choice();
     choice.systems = {rows::PracticeSystemOf(row)};
     start(choice, QRandomGenerator::global()->generate());
     showPractice();
@@ -89,45 +89,32 @@ void PracticeWindow::practise(const rows::RowSpec &row)
 
 void PracticeWindow::start(const practice::Choice &choice, std::uint32_t seed)
 {
-    m_random = std::make_unique<practice::RandomSource>(seed);
     m_choicePanel->showChoice(choice);
-    m_choice = choice;
-    m_question.reset();
-    m_session = practice::Session(choice.sessionLength);
-    m_scoreShown = false;
-    ask();
+    m_cycle.start(choice, seed);
+    showQuestion();
 }
 
 // A change of the choice is kept and starts a new session from it.
 void PracticeWindow::choiceEdited(const practice::Choice &choice)
 {
     choice_memory::Save(choice);
-    m_choice = choice;
-    m_question.reset();
-    m_session = practice::Session(choice.sessionLength);
-    m_scoreShown = false;
-    ask();
+    m_cycle.choose(choice);
+    showQuestion();
 }
 
-void PracticeWindow::ask()
+void PracticeWindow::showQuestion()
 {
-    m_judgement.reset();
-    if (m_choice.systems.empty())
-        m_question.reset();
-    else
-        m_question = practice::NextQuestion(m_choice, m_progress, *m_random, m_question ? &*m_question : nullptr);
-    m_questionPage->showQuestion(m_question, m_choice.range);
+    m_questionPage->showQuestion(m_cycle.question(), m_cycle.choice().range);
 }
 
 void PracticeWindow::entered(const QString &text)
 {
-    if (!m_question)
+    if (!m_cycle.question())
         return;
-    if (m_scoreShown) {
-        m_session = practice::Session(m_choice.sessionLength);
-        m_scoreShown = false;
-        ask();
-    } else if (m_judgement) {
+    if (m_cycle.atScore()) {
+        m_cycle.nextSession();
+        showQuestion();
+    } else if (m_cycle.judgement()) {
         next();
     } else {
         answer(text);
@@ -136,51 +123,49 @@ void PracticeWindow::entered(const QString &text)
 
 void PracticeWindow::answer(const QString &text)
 {
-    if (!m_question || m_judgement || m_scoreShown)
+    if (!m_cycle.asking())
         return;
-    if (practice::Unanswered(text.toStdString())) {
+    const std::string answer = text.toStdString();
+    if (practice::Unanswered(answer)) {
         m_questionPage->askForAnAnswer();
         return;
     }
-    m_judgement = practice::Judge(*m_question, text.toStdString());
-    practice::RecordAnswer(m_progress, m_question->pair(), m_judgement->right);
-    m_session.record(m_question->system.id, m_judgement->right);
+    m_cycle.answer(answer);
     saveProgress();
-    m_questionPage->showJudgement(*m_question, *m_judgement, text);
-    m_progressPage->showProgress(m_progress);
+    m_questionPage->showJudgement(*m_cycle.question(), *m_cycle.judgement(), text);
+    m_progressPage->showProgress(m_cycle.progress());
 }
 
 void PracticeWindow::next()
 {
-    if (!m_judgement)
+    if (!m_cycle.judgement())
         return;
-    if (m_session.over()) {
-        m_judgement.reset();
-        m_scoreShown = true;
-        m_questionPage->showScore(m_session);
+    m_cycle.next();
+    if (m_cycle.atScore()) {
+        m_questionPage->showScore(m_cycle.session());
         return;
     }
     // The answer field takes the focus again, from a button of the signs too.
     const bool focused = m_pages->currentWidget()->isAncestorOf(focusWidget());
-    ask();
+    showQuestion();
     if (focused)
         m_questionPage->focusAnswer();
 }
 
 void PracticeWindow::resetProgress()
 {
-    m_progress.clear();
+    m_cycle.setProgress({});
     saveProgress();
-    m_progressPage->showProgress(m_progress);
+    m_progressPage->showProgress(m_cycle.progress());
 }
 
 // Said above the choice while the file cannot be written; the answers stay in
 // the window, and the next save that succeeds writes them too.
 void PracticeWindow::saveProgress()
 {
-    const bool saved = m_store.save(m_progress);
+    const bool saved = m_store.save(m_cycle.progress());
     if (saved)
-        m_progress = m_store.saved(); // with the answers of other windows
+        m_cycle.setProgress(m_store.saved()); // with the answers of other windows
     const QString message = saved && m_store.message().isEmpty() ? m_openingMessage : m_store.message();
     m_storeMessage->setText(message);
     m_storeMessage->setVisible(!message.isEmpty());

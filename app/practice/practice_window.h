@@ -4,18 +4,18 @@
 // learner chooses, and keeps per system and direction how well it goes.
 // Everything works from the keyboard: Enter checks an answer and goes on.
 // Questions come in sessions of the length chosen, which end with a score;
-// the choice is kept for the next start. The window is the session; the
+// the choice is kept for the next start. The window draws the practice's cycle
+// (practice/question_cycle.h) and keeps its boxes in the store; the
 // choice, the question and the progress are its parts.
 #pragma once
 
 #include "app/practice/practice_store.h"
-#include "practice/questions.h"
+#include "practice/question_cycle.h"
 #include "rows/row_table.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 class ChoicePanel;
@@ -46,29 +46,23 @@ public:
     void resetProgress();
     void saveProgress();
 
-    const practice::Choice &choice() const { return m_choice; }
+    const practice::Choice &choice() const { return m_cycle.choice(); }
     // None while no system is chosen.
-    const std::optional<practice::Question> &question() const { return m_question; }
+    const std::optional<practice::Question> &question() const { return m_cycle.question(); }
     // None until the question is answered.
-    const std::optional<practice::Judgement> &judgement() const { return m_judgement; }
-    const practice::Progress &progress() const { return m_progress; }
-    const practice::Session &session() const { return m_session; }
+    const std::optional<practice::Judgement> &judgement() const { return m_cycle.judgement(); }
+    const practice::Progress &progress() const { return m_cycle.progress(); }
+    const practice::Session &session() const { return m_cycle.session(); }
     // The session is over and its score shown; Enter starts the next.
-    bool scoreShown() const { return m_scoreShown; }
+    bool scoreShown() const { return m_cycle.atScore(); }
 
 private:
     void choiceEdited(const practice::Choice &choice);
-    void ask();
+    void showQuestion();
     void entered(const QString &text);
 
     PracticeStore m_store;
-    practice::Progress m_progress;
-    practice::Choice m_choice;
-    std::unique_ptr<practice::RandomSource> m_random;
-    std::optional<practice::Question> m_question;
-    std::optional<practice::Judgement> m_judgement;
-    practice::Session m_session;
-    bool m_scoreShown = false;
+    practice::QuestionCycle m_cycle;
 
     QString m_openingMessage; // what the store found when the window opened
     QLabel *m_storeMessage = nullptr;

@@ -11,6 +11,7 @@
 #include "numerals/system_guide.h"
 #include "numerals/translate.h"
 #include "practice/palette.h"
+#include "practice/question_cycle.h"
 #include "rows/json_rows.h"
 #include "rows/practice_system.h"
 #include "rows/row_readings.h"
@@ -19,8 +20,8 @@
 #include "web/core/json_text.h"
 #include "web/core/page_cycle.h"
 #include "web/core/page_texts.h"
-#include "web/core/practice_session.h"
 #include "web/core/printed_table.h"
+#include "web/core/progress_text.h"
 #include "web/core/translation_table.h"
 
 #include <cstddef>
@@ -41,7 +42,7 @@ std::u16string g_input16;
 std::string g_input8;
 std::string g_output;
 web::PageCycle g_page;
-web::PracticeSession g_practice;
+practice::QuestionCycle g_practice;
 
 std::u16string Input16(std::size_t units)
 {
@@ -539,21 +540,26 @@ XANTIRA_EXPORT(xantira_practice_answer) void PracticeAnswer(std::size_t bytes)
 XANTIRA_EXPORT(xantira_practice_next) void PracticeNext()
 {
     g_practice.next();
+    // The page shows no score: a session that ends goes straight on to the next.
+    if (g_practice.atScore())
+        g_practice.nextSession();
     PracticeState();
 }
 
 // The boxes as the page stores them; loading a text that is not theirs gives 0 and empty boxes.
 XANTIRA_EXPORT(xantira_practice_load) int PracticeLoad(std::size_t bytes)
 {
-    return g_practice.loadProgress(Input8(bytes)) ? 1 : 0;
+    const std::optional<practice::Progress> loaded = web::ProgressFromText(Input8(bytes));
+    g_practice.setProgress(loaded.value_or(practice::Progress()));
+    return loaded ? 1 : 0;
 }
 
 XANTIRA_EXPORT(xantira_practice_progress) void PracticeProgress()
 {
-    Output(g_practice.progressText());
+    Output(web::ProgressText(g_practice.progress()));
 }
 
 XANTIRA_EXPORT(xantira_practice_reset) void PracticeReset()
 {
-    g_practice.resetProgress();
+    g_practice.setProgress({});
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/core/practice_session.h"
+#include "web/core/progress_text.h"
 
 #include "rows/row_table.h"
 
@@ -32,41 +32,10 @@ std::optional<int> Count(std::string_view text)
 
 } // namespace
 
-void PracticeSession::start(const practice::Choice &choice, std::uint32_t seed)
-{
-    m_random = std::make_unique<practice::RandomSource>(seed);
-    m_choice = choice;
-    m_question.reset();
-    ask();
-}
-
-void PracticeSession::ask()
-{
-    m_judgement.reset();
-    if (m_choice.systems.empty())
-        m_question.reset();
-    else
-        m_question = practice::NextQuestion(m_choice, m_progress, *m_random, m_question ? &*m_question : nullptr);
-}
-
-void PracticeSession::answer(std::string_view text)
-{
-    if (!m_question || m_judgement)
-        return;
-    m_judgement = practice::Judge(*m_question, text);
-    practice::RecordAnswer(m_progress, m_question->pair(), m_judgement->right);
-}
-
-void PracticeSession::next()
-{
-    if (m_judgement)
-        ask();
-}
-
-std::string PracticeSession::progressText() const
+std::string ProgressText(const practice::Progress &progress)
 {
     std::string text;
-    for (const auto &[pair, record] : m_progress) {
+    for (const auto &[pair, record] : progress) {
         text += pair.system + '\t' + (pair.direction == Direction::Read ? "read" : "write") + '\t'
                 + std::to_string(record.box) + '\t' + std::to_string(record.right) + '\t' + std::to_string(record.wrong)
                 + '\n';
@@ -74,26 +43,24 @@ std::string PracticeSession::progressText() const
     return text;
 }
 
-bool PracticeSession::loadProgress(std::string_view text)
+std::optional<practice::Progress> ProgressFromText(std::string_view text)
 {
-    m_progress.clear();
     practice::Progress loaded;
     for (const std::string_view line : Split(text, '\n')) {
         if (line.empty())
             continue;
         const std::vector<std::string_view> fields = Split(line, '\t');
         if (fields.size() != 5 || !rows::FindRowById(fields[0]) || (fields[1] != "read" && fields[1] != "write"))
-            return false;
+            return std::nullopt;
         const std::optional<int> box = Count(fields[2]);
         const std::optional<int> right = Count(fields[3]);
         const std::optional<int> wrong = Count(fields[4]);
         if (!box || *box < 1 || *box > practice::kBoxes || !right || !wrong)
-            return false;
+            return std::nullopt;
         loaded[{std::string(fields[0]), fields[1] == "read" ? Direction::Read : Direction::Write}]
             = {*box, *right, *wrong};
     }
-    m_progress = std::move(loaded);
-    return true;
+    return loaded;
 }
 
 } // namespace web
