@@ -128,11 +128,21 @@ QAccessibleInterface *WindowAccessibleFactory(const QString &, QObject *object)
     return new SheetTabsAccessible(static_cast<QTabBar *>(object));
 }
 
+// The ids of an object and of all below it.
+void CollectIds(QAccessibleInterface *object, std::vector<QAccessible::Id> &ids)
+{
+    ids.push_back(QAccessible::uniqueId(object));
+    for (int index = 0; index < object->childCount(); ++index) {
+        if (QAccessibleInterface *child = object->child(index))
+            CollectIds(child, ids);
+    }
+}
+
 // Qt tells a screen reader that a sheet brought to the front is showing, never
 // that it is visible: a reader that met the sheet hidden, as it meets the one
 // behind at the start, keeps it invisible and finds none of its rows. Each
 // time a sheet shows, its object is told gone and a new one made in its
-// place, whose states the reader asks for anew.
+// place, with new objects below it: the reader asks them their states anew.
 class SheetRenewal final : public QObject
 {
 public:
@@ -150,9 +160,12 @@ private:
     static void renew(QWidget *sheet)
     {
         QAccessibleInterface *old = QAccessible::queryAccessibleInterface(sheet);
+        std::vector<QAccessible::Id> ids;
+        CollectIds(old, ids);
         QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        for (QAccessible::Id id : ids)
+            QAccessible::deleteAccessibleInterface(id);
         QAccessibleEvent made(sheet, QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&made);
     }
