@@ -66,7 +66,7 @@ Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     connect(m_actions.get(), &WindowActions::closeChosen, this, &Tquelt::schl1Click);
     setAcceptDrops(true); // text dropped on the window is read
     makeRowsReadable();
-    MakeWindowAccessible(this, m_sheets->tabs()->tabBar());
+    MakeWindowAccessible(this, *m_sheets->tabs());
 
     fitToScreen();
     m_inputBar->input()->setFocus();

@@ -960,6 +960,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>число %1. %2</source>
         <translation>number %1. %2</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>RowCaption</name>

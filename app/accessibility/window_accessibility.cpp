@@ -5,7 +5,9 @@
 #include "app/accessibility/widget_part.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <vector>
@@ -126,10 +128,56 @@ QAccessibleInterface *WindowAccessibleFactory(const QString &, QObject *object)
     return new SheetTabsAccessible(static_cast<QTabBar *>(object));
 }
 
+// The ids of an object and of all below it.
+void CollectIds(QAccessibleInterface *object, std::vector<QAccessible::Id> &ids)
+{
+    ids.push_back(QAccessible::uniqueId(object));
+    for (int index = 0; index < object->childCount(); ++index) {
+        if (QAccessibleInterface *child = object->child(index))
+            CollectIds(child, ids);
+    }
+}
+
+// Qt tells a screen reader that a sheet brought to the front is showing, never
+// that it is visible: a reader that met the sheet hidden, as it meets the one
+// behind at the start, keeps it invisible and finds none of its rows. Each
+// time a sheet shows, its object is told gone and a new one made in its
+// place, with new objects below it: the reader asks them their states anew.
+class SheetRenewal final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive())
+            renew(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void renew(QWidget *sheet)
+    {
+        QAccessibleInterface *old = QAccessible::queryAccessibleInterface(sheet);
+        std::vector<QAccessible::Id> ids;
+        CollectIds(old, ids);
+        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        for (QAccessible::Id id : ids)
+            QAccessible::deleteAccessibleInterface(id);
+        QAccessibleEvent made(sheet, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
+};
+
 } // namespace
 
-void MakeWindowAccessible(QWidget *window, QTabBar *sheetTabs)
+void MakeWindowAccessible(QWidget *window, QTabWidget &sheets)
 {
     GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, window, Part::Frame);
-    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, sheetTabs, Part::SheetTabs);
+    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, sheets.tabBar(), Part::SheetTabs);
+    auto *renewal = new SheetRenewal(&sheets);
+    for (int index = 0; index < sheets.count(); ++index)
+        sheets.widget(index)->installEventFilter(renewal);
 }

@@ -4,14 +4,11 @@
 #include "app/accessibility/accessible_text.h"
 #include "app/accessibility/own_interfaces.h"
 #include "app/widgets/qt_text.h"
-#include "app/widgets/window_layout.h"
 #include "app/window/shown_readings.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -50,35 +47,12 @@ public:
     {
         switch (kind) {
         case QAccessible::Name:
-            return CaptionOf(*m_spoken.row);
+            return QCoreApplication::translate("RowAccessible", "%1. %2").arg(CaptionOf(*m_spoken.row), spokenText());
         case QAccessible::Value:
             return m_spoken.readings->reading(*m_spoken.row);
-        case QAccessible::Description:
-            return spokenText();
         default:
             return QAccessibleWidget::text(kind);
         }
-    }
-
-    // The text lies over the row's value, a character's width each: a screen
-    // reader's review finds it on the screen.
-    QRect characterRect(int offset) const override
-    {
-        const int count = characterCount();
-        if (offset < 0 || offset >= count)
-            return {};
-        const QRect area = valueArea();
-        const int left = area.left() + area.width() * offset / count;
-        const int right = area.left() + area.width() * (offset + 1) / count;
-        return QRect(left, area.top(), std::max(1, right - left), area.height());
-    }
-
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        const QRect area = valueArea();
-        if (!area.contains(point))
-            return -1;
-        return std::min(characterCount() - 1, (point.x() - area.left()) * characterCount() / area.width());
     }
 
 protected:
@@ -103,17 +77,6 @@ private:
             return QCoreApplication::translate("RowAccessible", "пусто");
         return QCoreApplication::translate("RowAccessible", "число %1. %2")
             .arg(number, m_spoken.readings->spokenForm(*m_spoken.row));
-    }
-
-    // The strip right of its caption, on the screen.
-    QRect valueArea() const
-    {
-        const QWidget *strip = widget();
-        const int captionWidth = m_spoken.row->place.column == rows::Column::FullWidth
-                                     ? app::layout::kFullRowCaptionWidth
-                                     : app::layout::kCaptionWidth;
-        return QRect(strip->mapToGlobal(QPoint(captionWidth, 0)),
-                     QSize(strip->width() - captionWidth, strip->height()));
     }
 
     SpokenRow m_spoken;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader hears of a row: the row's strip is one object, with
-// its caption outside the window as the name (spelled in Cyrillic, without
-// a trailing blank), its reading with the decimal number as its text, lying
-// over the value on the screen, and the number with the spoken form of the
-// reading as its description, which screen readers say after the name; all
-// taken from what the row shows when asked for. The caption and the value
-// control inside the strip are not objects of their own.
+// What a screen reader hears of a row: the row's strip is one object whose
+// name is what speech says of it, its caption outside the window (spelled in
+// Cyrillic, without a trailing blank), its number and the spoken form of its
+// reading; its text is the reading itself with the decimal number, for
+// braille and for whatever reads the text. A screen reader's review of the
+// window says the names of objects whose text it finds nowhere on the
+// screen, so the text tells no place on it: the review of a sheet says every
+// row as its focus does, never the signs. All is taken from what the row
+// shows when asked for. The caption and the value control inside the strip
+// are not objects of their own.
 #pragma once
 
 #include "rows/row_table.h"

@@ -4,7 +4,8 @@
 Started by run_check.sh under a virtual display and a session bus: turns the
 screen reader on as one does, starts the program, types into its box with
 the keyboard and checks what the bus says: a table of every row (role, name,
-text, order) for three numbers against the program's own --print, the box, the
+text, order) for three numbers against the program's own --print (a row's name
+is its caption with its number and spoken form, its text the reading), the box, the
 focus, the frame, the tabs and buttons, the announcements of the message
 lines, and Qt's own texts in Russian. Exits 77 where the bus cannot start.
 """
@@ -126,6 +127,13 @@ def expected_rows(number):
     return rows
 
 
+def same_row(got, wanted, number):
+    """A row on the bus is the row printed: its role, its name the caption with the number and the spoken form
+    after it, its text the reading with the number."""
+    (role, name, text), (wanted_role, caption, wanted_text) = got, wanted
+    return role == wanted_role and name.startswith("%s. число %d. " % (caption, number)) and text == wanted_text
+
+
 def sheet_rows(frame, sheet):
     """The rows of a sheet in tree order: the objects with a name and a text below the sheet."""
     page = find(frame, "filler", "Ксантира %d" % sheet)[0]
@@ -149,9 +157,10 @@ def check_rows(frame, box, number):
     expected = expected_rows(number)
     check(len(shown) == len(expected), "%d: %d rows on the bus, %d in the window" % (number, len(shown), len(expected)))
     for place, (got, wanted) in enumerate(zip(shown, expected)):
-        check(got == wanted, "%d: row %d is %r, not %r" % (number, place + 1, got, wanted))
+        check(same_row(got, wanted, number), "%d: row %d is %r, not %r" % (number, place + 1, got, wanted))
     for place, known in KNOWN_ROWS.get(number, {}).items():
-        check(shown[place:place + 1] == [known], "%d: row %d is %r" % (number, place + 1, known))
+        check(place < len(shown) and same_row(shown[place], known, number),
+              "%d: row %d is %r" % (number, place + 1, known))
 
 
 def check_box_and_focus(app, frame, box):

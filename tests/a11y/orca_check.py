@@ -150,11 +150,15 @@ def quiet_speech(work):
 
 
 
-def expected_rows(language, number):
-    """The caption of every row in the order the window shows them, as the program prints them."""
+def printed_rows(language, number):
+    """The caption and the reading of every row in the order the window shows them, as the program prints them."""
     lines = subprocess.run([PROGRAM, "--lang", language, "--print", str(number)], check=True, capture_output=True,
                            text=True).stdout.splitlines()
-    return [line.split("\t")[0] for line in lines]
+    return [tuple(line.split("\t")) for line in lines]
+
+
+def expected_rows(language, number):
+    return [caption for caption, _ in printed_rows(language, number)]
 
 
 def sayable(language, caption, form):
@@ -243,12 +247,78 @@ def run_program(speech, language, numbers, started):
                  "the box is said when the window opens (%s)" % language):
         return []
     walk = Walk(speech, language)
+    if language == "ru":
+        check(type_number(speech, 1984), "1984 is said as it is typed")
+        check_flat_review(speech, 1984)
     for number in numbers:
         check(type_number(speech, number), "%d is said as it is typed" % number)
         walk.sheets(expected_rows(language, number), number)
     if language == "ru":
         check_row_keys(speech, walk)
     return walk.quoted
+
+
+def review_lines(speech, number, count):
+    """Orca's flat review from the box upwards: the first count lines that say a row, each as Orca said it."""
+    marker = ". %s %d. " % (NUMBER_WORD["ru"], number)
+    key("KP_Up")  # the review starts on the line of the focus, the box's
+    speech.take(lambda line: True, 5.0)
+    lines = []
+    for _ in range(6):
+        if len(lines) == count:
+            break
+        key("KP_Home")  # the line above
+        said = speech.take(lambda line: True, 5.0)
+        if said and marker in said[-1]:
+            lines.append(said[-1])
+    key("KP_Subtract")  # out of the review, which is made anew the next time
+    speech.take(lambda line: True, 5.0)
+    return lines
+
+
+def check_review_line(line, captions, number):
+    """Every row a reviewed line holds is said as its focus says it: caption, number, spoken form."""
+    marker = ". %s %d. " % (NUMBER_WORD["ru"], number)
+    starts = sorted((line.find(caption + marker), caption) for caption in captions if caption + marker in line)
+    if not check(starts, "the reviewed line %r says rows of the sheet in front" % line):
+        return
+    for (start, caption), (end, _) in zip(starts, starts[1:] + [(len(line), None)]):
+        form = line[start + len(caption + marker):end].strip()
+        check(sayable("ru", caption, form.rstrip(".")), "%s: the review says %r as words and digits" % (caption, form))
+
+
+def brailled(log, wanted, seconds=5.0):
+    """Whether Orca showed a line holding wanted on the braille display."""
+    def shown():
+        with open(log, encoding="utf-8", errors="replace") as lines:
+            return any("BRAILLE LINE:" in line and wanted in line for line in lines)
+    return wait_for(shown, seconds)
+
+
+def check_flat_review(speech, number):
+    """The flat review of both sheets: Orca meets the second sheet hidden when it first reviews the first, and
+    finds its rows after Ctrl+Tab brings it to the front. The review says the rows; the braille display shows a
+    focused row's reading itself."""
+    rows = printed_rows("ru", number)
+    captions = [caption for caption, _ in rows]
+    for sheet, shown in ((1, captions[:FIRST_SHEET_ROWS]), (2, captions[FIRST_SHEET_ROWS:])):
+        if sheet == 2:
+            key("ctrl+Tab")
+            speech.take(lambda line: "Ксантира 2" in line, 5.0)
+        lines = review_lines(speech, number, 2)
+        check(len(lines) == 2, "sheet %d: the review finds two lines of rows: %r" % (sheet, lines))
+        for line in lines:
+            print("reviewed:", line)
+            check_review_line(line, shown, number)
+    key("ctrl+Tab")
+    speech.take(lambda line: "Ксантира 1" in line, 5.0)
+    key("Tab")
+    caption, reading = rows[0]
+    check(brailled(speech.log, "%s — %s %d" % (reading, NUMBER_WORD["ru"], number)),
+          "%s: its reading is shown in braille" % caption)
+    key("Escape")
+    speech.take(lambda line: "spin button" in line)
+    speech.skip_all()
 
 
 def check_row_keys(speech, walk):

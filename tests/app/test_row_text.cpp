@@ -168,12 +168,19 @@ void TestRowText::screenReaderHearsRows()
     // A row is its strip, caption and value in one.
     const auto row
         = [&started](const char *control) { return started.window->valueControl(Row(control))->parentWidget(); };
-    // The caption's first letter is a Latin look-alike; the ear gets the Cyrillic one.
-    QCOMPARE(Spoken(row("P6"), QAccessible::Name), QStringLiteral("Арабский"));
+    // The caption's first letter is a Latin look-alike; the ear gets the Cyrillic one. The name is all that
+    // speech says of the row, the signs by value; the text is the reading itself.
+    const QString arabic = Spoken(row("P6"), QAccessible::Name);
+    QVERIFY2(arabic.startsWith(QStringLiteral("Арабский. число 1984. ")), qPrintable(arabic));
+    QVERIFY2(!arabic.contains(QStringLiteral("١")), qPrintable(arabic));
     QCOMPARE(Spoken(row("P6"), QAccessible::Value), QStringLiteral("١٩٨٤"));
-    QVERIFY(Spoken(row("P6"), QAccessible::Description).contains(QStringLiteral("1984")));
-    QCOMPARE(Spoken(row("PB2"), QAccessible::Name), QStringLiteral("Корейский"));
-    QCOMPARE(Spoken(row("l2"), QAccessible::Name), QStringLiteral("Римские цифры"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(row("P6"))->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, -1), QStringLiteral("١٩٨٤ — число 1984"));
+    // A review of the screen that found the text on it would say the signs instead of the name.
+    QCOMPARE(text->characterRect(0), QRect());
+    QVERIFY(Spoken(row("PB2"), QAccessible::Name).startsWith(QStringLiteral("Корейский. число 1984. ")));
+    QVERIFY(Spoken(row("l2"), QAccessible::Name).startsWith(QStringLiteral("Римские цифры. число 1984. ")));
     QCOMPARE(Spoken(started.box(), QAccessible::Name), QStringLiteral("Число"));
     for (QAbstractButton *half : started.window->findChildren<QAbstractButton *>())
         QVERIFY(!Spoken(half, QAccessible::Name).isEmpty());
