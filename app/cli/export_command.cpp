@@ -9,6 +9,7 @@
 #include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "numerals/translate.h"
+#include "rows/number_list.h"
 #include "rows/row_readings.h"
 
 #include <QApplication>
@@ -223,8 +224,9 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
     const ExportOptions options = ParseExportOptions(argc, argv);
     if (!options.error.isEmpty())
         return FailWithUsage(options.error.toStdString());
-    QString error;
-    TableRequest request{RangeTable::ParseNumbers(options.numbers, error), {}, options.worksheet};
+    std::string listError;
+    TableRequest request{rows::ParseNumberList(View(options.numbers), listError), {}, options.worksheet};
+    QString error = FromUtf8(listError);
     if (error.isEmpty())
         request.rows = ChosenRows(options.rows, error);
     if (!error.isEmpty())
