@@ -185,10 +185,15 @@
                               по строке «число&lt;TAB&gt;система» на каждую систему,
                               которая его читает, ожидаемая первой
   xantira --export ОТ..ДО --rows ID,ID,… (--pdf|--svg|--png) ФАЙЛ [--worksheet[=write|read]]
+          [--sample=N] [--shuffle[=НОМЕР]] [--sheet-per-system]
                               таблица чисел (ОТ..ДО или список через запятую) в системах
                               строк ID (id из --print --json, all — все) в файл PDF, SVG или PNG;
                               --worksheet — рабочий лист с ответами: write — записать числа
-                              цифрами систем, read — прочитать записи; дисплея не требует
+                              цифрами систем, read — прочитать записи; --sample=N — только
+                              N чисел, взятых наугад; --shuffle — числа вперемешку, НОМЕР
+                              (от 0 до 999999, без него случайный) повторяет тот же порядок,
+                              ответы его называют; --sheet-per-system — рабочий лист на
+                              каждую систему; дисплея не требует
   xantira --lang ru|en        язык программы на этот запуск, окна в том числе
   xantira --help              эта справка
   xantira --version           версия программы
@@ -209,10 +214,15 @@
                               one line &quot;number&lt;TAB&gt;system&quot; for each system
                               that reads it, the expected one first
   xantira --export FROM..TO --rows ID,ID,… (--pdf|--svg|--png) FILE [--worksheet[=write|read]]
+          [--sample=N] [--shuffle[=SEED]] [--sheet-per-system]
                               a table of numbers (FROM..TO or a list with commas) in the systems of
                               the rows ID (ids as in --print --json, all for all) as PDF, SVG or PNG;
                               --worksheet: a worksheet with answers: write — write the numbers in
-                              the systems&apos; digits, read — read the numerals; needs no display
+                              the systems&apos; digits, read — read the numerals; --sample=N: only
+                              N numbers taken at random; --shuffle: the numbers in a random order,
+                              a SEED (0 to 999999, drawn at random without one) makes the same
+                              order again, and the answers name it; --sheet-per-system: a
+                              worksheet for each system; needs no display
   xantira --lang ru|en        the program&apos;s language for this run, the window&apos;s too
   xantira --help              this help
   xantira --version           the program&apos;s version
@@ -296,6 +306,18 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <message>
         <source>--worksheet=%1: бывает write (запишите числа цифрами) или read (прочитайте числа)</source>
         <translation>--worksheet=%1: it is either write (write the numbers in digits) or read (read the numbers)</translation>
+    </message>
+    <message>
+        <source>--sample=%1: сколько чисел взять наугад — число от 1 до %2</source>
+        <translation>--sample=%1: how many numbers to take at random — a number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>--shuffle=%1: номер перемешивания — число от 0 до %2</source>
+        <translation>--shuffle=%1: the seed of the shuffle — a number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>--sheet-per-system бывает только вместе с --worksheet</source>
+        <translation>--sheet-per-system goes only with --worksheet</translation>
     </message>
 </context>
 <context>

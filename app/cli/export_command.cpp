@@ -9,11 +9,15 @@
 #include "app/widgets/qt_text.h"
 #include "app/widgets/window_fonts.h"
 #include "numerals/translate.h"
+#include "rows/number_list.h"
 #include "rows/row_readings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
+#include <charconv>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +48,17 @@ public:
     {
         return tr("--worksheet=%1: бывает write (запишите числа цифрами) или read (прочитайте числа)").arg(value);
     }
+    static QString badSample(const QString &value)
+    {
+        return tr("--sample=%1: сколько чисел взять наугад — число от 1 до %2")
+            .arg(value, QString::number(rows::kLargestSeed));
+    }
+    static QString badSeed(const QString &value)
+    {
+        return tr("--shuffle=%1: номер перемешивания — число от 0 до %2")
+            .arg(value, QString::number(rows::kLargestSeed));
+    }
+    static QString sheetsWithoutWorksheet() { return tr("--sheet-per-system бывает только вместе с --worksheet"); }
 };
 
 struct ExportOptions {
@@ -52,6 +67,10 @@ struct ExportOptions {
     QString file;
     std::optional<ExportFormat> format;
     std::optional<BlankSide> worksheet;
+    std::optional<int> sample; // how many numbers to draw at random
+    bool shuffle = false;
+    std::optional<std::uint32_t> seed; // of the shuffle or the sample; drawn when not given
+    bool sheetPerSystem = false;
     QString error;
 };
 
@@ -106,6 +125,60 @@ bool TakeWorksheet(std::string_view arg, ExportOptions &options)
     return true;
 }
 
+// A whole number from first to last, in decimal digits alone.
+std::optional<int> WholeNumber(std::string_view text, int first, int last)
+{
+    int value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    if (text.empty() || fault != std::errc() || stop != end || value < first || value > last)
+        return std::nullopt;
+    return value;
+}
+
+bool TakeSample(int argc, char *argv[], int &i, ExportOptions &options)
+{
+    const OptionValue taken = TakeOptionValue("--sample", argc, argv, i);
+    if (!taken.given)
+        return false;
+    if (options.sample)
+        options.error = ExportCommand::optionTwice(QStringLiteral("--sample"));
+    else if (!taken.value)
+        options.error = ExportCommand::needsValue(QStringLiteral("--sample"));
+    else if (!(options.sample = WholeNumber(*taken.value, 1, rows::kLargestSeed)))
+        options.error = ExportCommand::badSample(Echoed(*taken.value));
+    return true;
+}
+
+bool TakeShuffle(std::string_view arg, ExportOptions &options)
+{
+    if (arg != "--shuffle" && !arg.starts_with("--shuffle="))
+        return false;
+    if (options.shuffle) {
+        options.error = ExportCommand::optionTwice(QStringLiteral("--shuffle"));
+        return true;
+    }
+    options.shuffle = true;
+    if (arg == "--shuffle")
+        return true;
+    const std::string_view value = arg.substr(10);
+    if (const std::optional<int> seed = WholeNumber(value, 0, rows::kLargestSeed))
+        options.seed = std::uint32_t(*seed);
+    else
+        options.error = ExportCommand::badSeed(Echoed(value));
+    return true;
+}
+
+bool TakeSheetPerSystem(std::string_view arg, ExportOptions &options)
+{
+    if (arg != "--sheet-per-system")
+        return false;
+    if (options.sheetPerSystem)
+        options.error = ExportCommand::optionTwice(QStringLiteral("--sheet-per-system"));
+    options.sheetPerSystem = true;
+    return true;
+}
+
 bool TakeFormat(int argc, char *argv[], int &i, ExportOptions &options)
 {
     for (const FormatOption &format : kFormats) {
@@ -129,6 +202,7 @@ ExportOptions ParseExportOptions(int argc, char *argv[])
         const std::string_view arg = argv[i];
         if (TakeValue("--export", argc, argv, i, options.numbers, options.error)
             || TakeValue("--rows", argc, argv, i, options.rows, options.error) || TakeWorksheet(arg, options)
+            || TakeSample(argc, argv, i, options) || TakeShuffle(arg, options) || TakeSheetPerSystem(arg, options)
             || TakeFormat(argc, argv, i, options) || TakeValue("--lang", argc, argv, i, language, options.error))
             continue;
         options.error = ExportCommand::unknownOption(Echoed(arg));
@@ -143,6 +217,8 @@ ExportOptions ParseExportOptions(int argc, char *argv[])
         options.error = ExportCommand::oneFormat();
     else if (options.rows.isNull())
         options.error = ExportCommand::noRows();
+    else if (options.sheetPerSystem && !options.worksheet)
+        options.error = ExportCommand::sheetsWithoutWorksheet();
     return options;
 }
 
@@ -223,8 +299,17 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
     const ExportOptions options = ParseExportOptions(argc, argv);
     if (!options.error.isEmpty())
         return FailWithUsage(options.error.toStdString());
-    QString error;
-    TableRequest request{RangeTable::ParseNumbers(options.numbers, error), {}, options.worksheet};
+    std::string listError;
+    TableRequest request{
+        rows::ParseNumberList(View(options.numbers), listError), {}, options.worksheet, options.sheetPerSystem};
+    QString error = FromUtf8(listError);
+    // A sample comes in the order it was drawn in, as the dialog draws it.
+    if (options.sample || options.shuffle) {
+        const std::uint32_t seed = options.seed.value_or(QRandomGenerator::global()->bounded(rows::kLargestSeed + 1));
+        const std::size_t keep = options.sample ? std::size_t(*options.sample) : request.numbers.size();
+        request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, keep);
+        request.shuffleSeed = seed;
+    }
     if (error.isEmpty())
         request.rows = ChosenRows(options.rows, error);
     if (!error.isEmpty())

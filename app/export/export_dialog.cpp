@@ -3,9 +3,9 @@
 
 #include "app/export/export_file_dialog.h"
 #include "app/export/export_print_dialog.h"
-#include "app/export/number_list.h"
 #include "app/widgets/qt_text.h"
 #include "numerals/primitives.h"
+#include "rows/number_list.h"
 #include "rows/row_readings.h"
 #include "rows/table_plan.h"
 
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kCountedNumbers = 100; // a new range runs from the number in the box over this many
 constexpr int kFirstSampleSize = 20;
-constexpr int kLargestSeed = 999999; // short enough to copy from a page
 
 QSettings Settings()
 {
@@ -115,7 +114,7 @@ QWidget *ExportDialog::buildNumbers(int number)
     m_sample->setObjectName(QStringLiteral("exportSample"));
     m_sampleSize = new QSpinBox(group);
     m_sampleSize->setObjectName(QStringLiteral("exportSampleSize"));
-    m_sampleSize->setRange(1, kLargestSeed);
+    m_sampleSize->setRange(1, rows::kLargestSeed);
     m_sampleSize->setValue(kFirstSampleSize);
     m_sampleSize->setEnabled(false);
     connect(m_sample, &QCheckBox::toggled, m_sampleSize, &QWidget::setEnabled);
@@ -129,8 +128,8 @@ QWidget *ExportDialog::buildNumbers(int number)
     m_shuffle->setObjectName(QStringLiteral("exportShuffle"));
     m_seed = new QSpinBox(group);
     m_seed->setObjectName(QStringLiteral("exportSeed"));
-    m_seed->setRange(0, kLargestSeed);
-    m_seed->setValue(int(QRandomGenerator::global()->bounded(kLargestSeed + 1)));
+    m_seed->setRange(0, rows::kLargestSeed);
+    m_seed->setValue(int(QRandomGenerator::global()->bounded(rows::kLargestSeed + 1)));
     m_seed->setToolTip(tr("С тем же номером те же числа выйдут в том же порядке; ответы его называют"));
     auto *shuffle = new QHBoxLayout;
     shuffle->addWidget(m_seed);
@@ -198,16 +197,17 @@ void ExportDialog::showProblem(const QString &problem)
 std::optional<TableRequest> ExportDialog::request()
 {
     TableRequest request;
-    QString error;
     const QString numbers = m_rangeChoice->isChecked()
                                 ? QStringLiteral("%1..%2").arg(m_from->value()).arg(m_to->value())
                                 : m_list->text();
-    request.numbers = RangeTable::ParseNumbers(numbers, error);
+    std::string listError;
+    request.numbers = rows::ParseNumberList(View(numbers), listError);
+    QString error = FromUtf8(listError);
     // A sample comes in the order it was drawn in.
     if (m_sample->isChecked() || m_shuffle->isChecked()) {
         const auto seed = std::uint32_t(m_seed->value());
         const std::size_t keep = m_sample->isChecked() ? std::size_t(m_sampleSize->value()) : request.numbers.size();
-        request.numbers = NumberList::Shuffled(std::move(request.numbers), seed, keep);
+        request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, keep);
         request.shuffleSeed = seed;
     }
     for (int i = 0; i < m_systems->count(); ++i) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "app/export/export_output.h"
-#include "app/export/number_list.h"
 #include "resources/numeral_fonts.h"
 #include "rows/row_table.h"
 #include "rows/table_plan.h"
@@ -25,7 +24,7 @@ struct TableRequest {
     // A worksheet of its own for each system, so that one system's numerals
     // give no answer away to another's; the answers follow them all.
     bool sheetPerSystem = false;
-    // The numbers were shuffled with this seed (NumberList::Shuffled): the
+    // The numbers were shuffled with this seed (rows::ShuffledNumbers): the
     // answers name it, for the same pages to be made again.
     std::optional<std::uint32_t> shuffleSeed = std::nullopt;
 };
@@ -40,9 +39,6 @@ public:
     ~RangeTable() override;
     RangeTable(const RangeTable &) = delete;
     RangeTable &operator=(const RangeTable &) = delete;
-
-    // The numbers of a table as the dialog and --export take them.
-    static std::vector<int> ParseNumbers(const QString &list, QString &error) { return NumberList::Parse(list, error); }
 
     // The most cells, numbers times systems, that a document of the format
     // holds: a picture holds far fewer than pages.

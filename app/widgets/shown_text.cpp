@@ -1,55 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/shown_text.h"
 
-#include <QChar>
-#include <QList>
+#include "numerals/given_text.h"
+
+#include <string_view>
 
 namespace {
 
-bool Acts(char32_t c)
+std::u16string_view Units(QStringView text)
 {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Surrogate:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString Escape(char32_t c)
-{
-    if (c < 0x100)
-        return QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
-    if (c < 0x10000)
-        return QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
-    return QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
-}
-
-QString Escaped(const QList<uint> &characters)
-{
-    QString shown;
-    for (const char32_t c : characters)
-        shown += Acts(c) ? Escape(c) : QString::fromUcs4(&c, 1);
-    return shown;
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
 }
 
 } // namespace
 
 QString EscapedText(QStringView text)
 {
-    return Escaped(text.toUcs4());
+    return QString::fromStdString(numerals::EscapedText(Units(text)));
 }
 
 QString ShownText(QStringView text)
 {
-    const QList<uint> characters = text.toUcs4();
-    if (characters.size() <= kShownCharacters)
-        return Escaped(characters);
-    return Escaped(characters.first(kShownCharacters)) + u'…';
+    return QString::fromStdString(numerals::ShownText(Units(text)));
 }
 
 QString Shortened(const QString &text, qsizetype most)

@@ -4,10 +4,10 @@
 // embedded fonts or as outlines, the worksheet's two sides, and a picture of
 // the sheets against the window's own drawing.
 #include "app/export/export_dialog.h"
-#include "app/export/number_list.h"
 #include "app/export/range_table.h"
 #include "app/export/sheet_export.h"
 #include "app/window/numeral_sheets.h"
+#include "rows/number_list.h"
 #include "rows/row_readings.h"
 #include "support/started_window.h"
 
@@ -114,15 +114,11 @@ private slots:
     void worksheet();
     void worksheetPerSystem_data();
     void worksheetPerSystem();
-    void shuffled_data();
-    void shuffled();
     void svgHasOutlinesAndText();
     void sheetsPictureIsTheWindowsDrawing();
     void sheetsPdf();
     void windowActions_data();
     void windowActions();
-    void parsesNumbers_data();
-    void parsesNumbers();
     void tooLargeForTheFormat_data();
     void tooLargeForTheFormat();
     void dialogAsksForTheTable();
@@ -293,7 +289,7 @@ void TestExport::worksheetPerSystem_data()
 void TestExport::worksheetPerSystem()
 {
     QFETCH(BlankSide, blank);
-    const std::vector<int> numbers = NumberList::Shuffled(Range(1, 20), 7, 20);
+    const std::vector<int> numbers = rows::ShuffledNumbers(Range(1, 20), 7, 20);
     QVERIFY(numbers != Range(1, 20));
     const RangeTable table({numbers, RowsOf({"roman", "maya"}), blank, true, 7});
     const QString pdf = Save(table, m_dir, u"per-system.pdf"_s, ExportFormat::Pdf);
@@ -326,33 +322,6 @@ void TestExport::worksheetPerSystem()
     QCOMPARE(order(pages[2]), numbers);
     if (blank == BlankSide::Numerals)
         QCOMPARE(order(pages[0]), numbers);
-}
-
-void TestExport::shuffled_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("keep");
-    QTest::newRow("all shuffled") << 50 << 50;
-    QTest::newRow("a sample") << 200 << 15;
-    QTest::newRow("more asked than there are") << 5 << 9;
-    QTest::newRow("none") << 0 << 3;
-}
-
-// The same seed gives the same order everywhere; the numbers are the list's, each once.
-void TestExport::shuffled()
-{
-    QFETCH(int, count);
-    QFETCH(int, keep);
-    const std::vector<int> all = Range(1, count);
-    const std::vector<int> drawn = NumberList::Shuffled(all, 42, std::size_t(keep));
-    QCOMPARE(drawn.size(), std::size_t(std::min(count, keep)));
-    QCOMPARE(NumberList::Shuffled(all, 42, std::size_t(keep)), drawn);
-    std::vector<int> sorted = drawn;
-    std::ranges::sort(sorted);
-    QVERIFY(std::ranges::adjacent_find(sorted) == sorted.end());
-    QVERIFY(std::ranges::all_of(sorted, [count](int n) { return n >= 1 && n <= count; }));
-    if (count > 10)
-        QVERIFY(NumberList::Shuffled(all, 43, std::size_t(keep)) != drawn);
 }
 
 // SVG names no glyphs of fonts it cannot carry: the signs are paths, the
@@ -447,34 +416,6 @@ void TestExport::windowActions()
     QVERIFY(started.window->sheets().actions().contains(action));
 }
 
-void TestExport::parsesNumbers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<std::vector<int>>("numbers");
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("range") << u"3..6"_s << std::vector{3, 4, 5, 6} << QString();
-    QTest::newRow("list and range") << u"1984, 7, 10..11"_s << std::vector{1984, 7, 10, 11} << QString();
-    QTest::newRow("as the box reads it") << u"0x10"_s << std::vector{16} << QString();
-    QTest::newRow("backwards") << u"6..3"_s << std::vector<int>{} << u"начало больше конца"_s;
-    QTest::newRow("no end") << u"5.."_s << std::vector<int>{} << u"не хватает числа"_s;
-    QTest::newRow("empty item") << u"1,,2"_s << std::vector<int>{} << u"не хватает числа"_s;
-    QTest::newRow("out of range") << u"79990..80000"_s << std::vector<int>{} << u"от 0 до 79999"_s;
-    QTest::newRow("more than any document holds")
-        << u"0..79999,0..79999"_s << std::vector<int>{} << u"больше 100000 чисел"_s;
-    QTest::newRow("not a number") << u"двенадцать"_s << std::vector<int>{} << u"не число"_s;
-}
-
-void TestExport::parsesNumbers()
-{
-    QFETCH(QString, text);
-    QFETCH(std::vector<int>, numbers);
-    QFETCH(QString, error);
-    QString said;
-    QCOMPARE(RangeTable::ParseNumbers(text, said), numbers);
-    QVERIFY2(error.isEmpty() ? said.isEmpty() : said.contains(error), qPrintable(said));
-}
-
 void TestExport::tooLargeForTheFormat_data()
 {
     QTest::addColumn<int>("numbers");
@@ -538,14 +479,14 @@ void TestExport::dialogShufflesAndSamples()
     dialog.findChild<QCheckBox *>(u"exportShuffle"_s)->setChecked(true);
     std::optional<TableRequest> request = dialog.request();
     QVERIFY(request);
-    QCOMPARE(request->numbers, NumberList::Shuffled(Range(100, 199), 5, 100));
+    QCOMPARE(request->numbers, rows::ShuffledNumbers(Range(100, 199), 5, 100));
     QCOMPARE(request->shuffleSeed, std::optional<std::uint32_t>(5));
 
     dialog.findChild<QCheckBox *>(u"exportSample"_s)->setChecked(true);
     dialog.findChild<QSpinBox *>(u"exportSampleSize"_s)->setValue(12);
     request = dialog.request();
     QVERIFY(request);
-    QCOMPARE(request->numbers, NumberList::Shuffled(Range(100, 199), 5, 12));
+    QCOMPARE(request->numbers, rows::ShuffledNumbers(Range(100, 199), 5, 12));
     QVERIFY(!request->sheetPerSystem);
     dialog.findChild<QCheckBox *>(u"exportWorksheet"_s)->setChecked(true);
     dialog.findChild<QCheckBox *>(u"exportSheetPerSystem"_s)->setChecked(true);

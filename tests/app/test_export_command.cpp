@@ -3,6 +3,7 @@
 // display: the file it writes, and the arguments and files it refuses, with
 // their exit status and without a file left behind; a full disk and places
 // that hold no regular file leave what was there as it was.
+#include "rows/number_list.h"
 #include "support/file_size_limit.h"
 #include "support/non_regular_files.h"
 
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,7 +54,46 @@ Run RunProgram(const QStringList &arguments, rlim_t room = kAnySize)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The text of each page of a PDF as pdftotext reads it; nothing when poppler is missing.
+QStringList PageTexts(const QString &pdf)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        return {};
+    QProcess process;
+    process.start(u"pdftotext"_s, {pdf, u"-"_s});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+}
+
+// The numbers down a page: the lines that are a number and nothing else.
+std::vector<int> NumbersDown(const QString &page)
+{
+    std::vector<int> numbers;
+    for (const QString &line : page.split(u'\n')) {
+        bool number = false;
+        const int n = line.toInt(&number);
+        if (number)
+            numbers.push_back(n);
+    }
+    return numbers;
+}
+
+std::vector<int> Range(int first, int last)
+{
+    std::vector<int> numbers;
+    for (int n = first; n <= last; ++n)
+        numbers.push_back(n);
+    return numbers;
+}
+
+#define PAGES_OR_SKIP(pages, pdf)                                                                                      \
+    const QStringList pages = PageTexts(pdf);                                                                          \
+    if (pages.isEmpty())                                                                                               \
+        QSKIP("pdftotext is missing: install Debian's poppler-utils to read the PDFs back");
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
 
 class TestExportCommand : public QObject
 {
@@ -63,6 +104,9 @@ private slots:
     void writes();
     void refuses_data();
     void refuses();
+    void drawsTheNumbers_data();
+    void drawsTheNumbers();
+    void aDrawnSeedMakesTheSamePages();
     void refusesAFileItCannotWrite_data();
     void refusesAFileItCannotWrite();
     void takesTheRowIdsOfPrintJson();
@@ -88,6 +132,12 @@ void TestExportCommand::writes_data()
                                    << QByteArray("<?xml");
     QTest::newRow("png of every system") << QStringList{"--export", "0..9", "--rows", "all", "--png"}
                                          << QByteArray("\x89PNG");
+    // Drawn before the size is judged: a sample of every number fits a picture.
+    QTest::newRow("png of a sample") << QStringList{"--export", "0..79999", "--sample", "15", "--rows", "all", "--png"}
+                                     << QByteArray("\x89PNG");
+    QTest::newRow("svg worksheets shuffled")
+        << QStringList{"--export", "1..30", "--rows", rows, "--worksheet", "--sheet-per-system", "--shuffle", "--svg"}
+        << QByteArray("<?xml");
 }
 
 void TestExportCommand::writes()
@@ -126,6 +176,22 @@ void TestExportCommand::refuses_data()
                                    << 2 << u"--worksheet=draw"_s;
     QTest::newRow("other option") << QStringList{"--export", "1..3", "--rows", "roman", "--json", "--pdf"} << 2
                                   << u"«--json»"_s;
+    const QStringList roman{"--export", "1..3", "--rows", "roman"};
+    QTest::newRow("sample of none") << roman + QStringList{"--sample=0", "--pdf"} << 2 << u"--sample=0: "_s;
+    QTest::newRow("sample in words") << roman + QStringList{"--sample", "ten", "--pdf"} << 2
+                                     << u"--sample=ten: сколько чисел"_s;
+    QTest::newRow("sample with a sign") << roman + QStringList{"--sample=+5", "--pdf"} << 2 << u"--sample=+5: "_s;
+    QTest::newRow("sample twice") << roman + QStringList{"--sample=2", "--sample=3", "--pdf"} << 2
+                                  << u"параметр --sample указан дважды"_s;
+    QTest::newRow("seed too long") << roman + QStringList{"--shuffle=1000000", "--pdf"} << 2
+                                   << u"--shuffle=1000000: номер перемешивания — число от 0 до 999999"_s;
+    QTest::newRow("seed empty") << roman + QStringList{"--shuffle=", "--pdf"} << 2 << u"--shuffle=: "_s;
+    QTest::newRow("shuffle twice") << roman + QStringList{"--shuffle", "--shuffle=3", "--pdf"} << 2
+                                   << u"параметр --shuffle указан дважды"_s;
+    QTest::newRow("sheets without a worksheet") << roman + QStringList{"--sheet-per-system", "--pdf"} << 2
+                                                << u"--sheet-per-system бывает только вместе с --worksheet"_s;
+    QTest::newRow("sample of a wrong list")
+        << QStringList{"--export", "5..1", "--sample=2", "--rows", "roman", "--pdf"} << 2 << u"начало больше конца"_s;
     QTest::newRow("too large for a picture")
         << QStringList{"--export", "0..99", "--rows", "all", "--png"} << 2 << u"не больше 1000"_s;
     QTest::newRow("too large for a pdf") << QStringList{"--export", "0..79999", "--rows", "roman", "--pdf"} << 2
@@ -162,6 +228,70 @@ void TestExportCommand::refuses()
     QFile after(file);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), QByteArray("before"));
+}
+
+// The numbers come down each page in the order drawn from the seed, as the
+// table dialog draws them; a sheet per system shows its one system, and the
+// answers follow, naming the seed.
+void TestExportCommand::drawsTheNumbers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::vector<int>>("numbers");
+    QTest::addColumn<QStringList>("pages"); // the caption each page shows, of the two systems
+    QTest::addColumn<QString>("answers");   // the title of the answers, on the pages after the sheets
+
+    const std::vector<int> shuffled = rows::ShuffledNumbers(Range(1, 20), 7, 20);
+    std::vector<int> listed = Range(100, 199);
+    listed.push_back(7);
+    QTest::newRow("shuffled") << QStringList{"--export", "1..20", "--rows", "roman,maya", "--shuffle=7"} << shuffled
+                              << QStringList{"Римские + Майя"} << QString();
+    QTest::newRow("a sample of a list") << QStringList{"--export",   "100..199, 7", "--rows",
+                                                       "roman,maya", "--sample=12", "--shuffle=5"}
+                                        << rows::ShuffledNumbers(listed, 5, 12) << QStringList{"Римские + Майя"}
+                                        << QString();
+    QTest::newRow("more asked than listed")
+        << QStringList{"--export", "3..5", "--rows", "roman,maya", "--sample=9", "--shuffle=1"}
+        << rows::ShuffledNumbers(Range(3, 5), 1, 3) << QStringList{"Римские + Майя"} << QString();
+    QTest::newRow("a sheet per system") << QStringList{"--export=1..20", "--rows=roman,maya", "--worksheet",
+                                                       "--shuffle=7", "--sheet-per-system"}
+                                        << shuffled << QStringList{"Римские", "Майя", "Римские", "Майя"}
+                                        << u"Ответы (числа перемешаны, номер 7)"_s;
+}
+
+void TestExportCommand::drawsTheNumbers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::vector<int>, numbers);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, answers);
+    const QString file = m_dir.filePath(u"drawn.pdf"_s);
+    const Run run = RunProgram(arguments << u"--pdf"_s << file);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    PAGES_OR_SKIP(texts, file);
+    QCOMPARE(texts.size(), pages.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString &text = texts[i];
+        for (const QString &caption : {u"Римские"_s, u"Майя"_s})
+            QVERIFY2(text.contains(caption) == pages[i].contains(caption), qPrintable(text));
+        QCOMPARE(!answers.isEmpty() && text.contains(answers), !answers.isEmpty() && i >= texts.size() / 2);
+        // Each page holds all the numbers: the learner's sheet writes them, the answers repeat them.
+        QCOMPARE(NumbersDown(text), numbers);
+    }
+}
+
+// Without a seed one is drawn, and the answers name it: given back, it makes the same pages.
+void TestExportCommand::aDrawnSeedMakesTheSamePages()
+{
+    const QString first = m_dir.filePath(u"first.pdf"_s);
+    const QString again = m_dir.filePath(u"again.pdf"_s);
+    const QStringList arguments{"--export", "0..79999", "--rows", "roman", "--worksheet", "--sample=15"};
+    QVERIFY(RunProgram(arguments + QStringList{"--pdf", first}).exitCode == 0);
+    PAGES_OR_SKIP(pages, first);
+    const QRegularExpressionMatch named = QRegularExpression(u"номер (\\d+)\\)"_s).match(pages.join(u'\n'));
+    QVERIFY2(named.hasMatch(), qPrintable(pages.join(u'\n')));
+    QVERIFY(RunProgram(arguments + QStringList{"--shuffle=" + named.captured(1), "--pdf", again}).exitCode == 0);
+    QCOMPARE(PageTexts(again), pages);
+    QCOMPARE(NumbersDown(pages.back()), rows::ShuffledNumbers(Range(0, 79999), named.captured(1).toUInt(), 15));
 }
 
 // A file in a folder that does not exist, or under a file: nothing is

@@ -335,17 +335,28 @@ XANTIRA_EXPORT(xantira_print_json) int PrintJson(std::size_t units)
     return 1;
 }
 
-// A table of numbers to print: the row ids apart by commas, the first and
-// last number, and 0 for a table, 1 for a worksheet to write the numerals
-// in, 2 for one to read them.
-XANTIRA_EXPORT(xantira_table) void Table(std::size_t bytes, int from, int to, int worksheet)
+// A table of numbers to print: the row ids apart by commas, the numbers as
+// the dialog takes them (UTF-16), 0 for a table, 1 for a worksheet to write
+// the numerals in, 2 for one to read them, and whether it has a sheet per
+// system; seed, from 0, draws the numbers in its order, and then sample, when
+// more than 0, keeps only so many of them; a seed below 0 keeps the list's order.
+XANTIRA_EXPORT(xantira_table)
+void Table(std::size_t bytes, std::size_t units, int worksheet, int sheetPerSystem, int sample, int seed)
 {
-    std::optional<rows::BlankSide> blank;
+    const std::u16string numbers = Input16(units);
+    web::PrintedTableRequest request;
+    request.ids = Input8(bytes);
+    request.numbers = numbers;
+    if (seed >= 0)
+        request.seed = std::uint32_t(seed);
+    if (sample > 0)
+        request.sample = std::size_t(sample);
     if (worksheet == 1)
-        blank = rows::BlankSide::Numerals;
+        request.worksheet = rows::BlankSide::Numerals;
     else if (worksheet == 2)
-        blank = rows::BlankSide::Numbers;
-    Output(web::PrintedTableJson(Input8(bytes), from, to, blank));
+        request.worksheet = rows::BlankSide::Numbers;
+    request.sheetPerSystem = sheetPerSystem != 0;
+    Output(web::PrintedTableJson(request));
 }
 
 // The number the box's text draws, or 0 where it draws none: a new table starts there.

@@ -4,10 +4,12 @@
 #include "numerals/primitives.h"
 #include "numerals/readings.h"
 #include "numerals/translate.h"
+#include "rows/number_list.h"
 #include "rows/row_readings.h"
 #include "rows/row_table.h"
 #include "web/core/json_text.h"
 
+#include <utility>
 #include <vector>
 
 namespace web {
@@ -41,43 +43,41 @@ void Cell(JsonText &json, const rows::RowSpec &row, int n)
 
 } // namespace
 
-std::string PrintedTableJson(std::string_view ids, int from, int to, std::optional<rows::BlankSide> worksheet)
+std::string PrintedTableJson(const PrintedTableRequest &request)
 {
     using numerals::Filled;
     using numerals::Translated;
     std::vector<const rows::RowSpec *> chosen;
-    while (!ids.empty()) {
+    for (std::string_view ids = request.ids; !ids.empty();) {
         const std::size_t end = ids.find(',');
         if (const rows::RowSpec *row = rows::FindRowById(ids.substr(0, end)))
             chosen.push_back(row);
         ids.remove_prefix(end == std::string_view::npos ? ids.size() : end + 1);
     }
-    for (const int bound : {from, to}) {
-        if (bound < numerals::kSmallestNumber || bound > numerals::kLargestNumber)
-            return Problem(Filled(Translated("NumberList", "«%1»: число должно быть от %2 до %3"),
-                                  {std::to_string(bound), std::to_string(numerals::kSmallestNumber),
-                                   std::to_string(numerals::kLargestNumber)}));
+    std::string error;
+    std::vector<int> numbers = rows::ParseNumberList(request.numbers, error);
+    if (!error.empty())
+        return Problem(error);
+    // A sample comes in the order it was drawn in, as the desktop's dialog draws it.
+    if (request.seed) {
+        const std::size_t keep = request.sample.value_or(numbers.size());
+        numbers = rows::ShuffledNumbers(std::move(numbers), *request.seed, keep);
     }
-    if (from > to)
-        return Problem(Filled(Translated("NumberList", "в диапазоне «%1» начало больше конца"),
-                              {std::to_string(from) + ".." + std::to_string(to)}));
     if (chosen.empty())
         return Problem(Translated("ExportDialog", "Отметьте хотя бы одну систему"));
-    const std::size_t cells = std::size_t(to - from + 1) * chosen.size();
+    const std::size_t cells = numbers.size() * chosen.size();
     if (cells > kCellLimit)
         return Problem(Filled(Translated("WebPage", "В таблице %1 клеток, а страница печатает не больше %2: "
                                                     "выберите меньше чисел или систем"),
                               {std::to_string(cells), std::to_string(kCellLimit)}));
 
-    std::vector<int> numbers;
-    for (int n = from; n <= to; ++n)
-        numbers.push_back(n);
     std::vector<std::string> captions;
     for (const rows::RowSpec *row : chosen)
         captions.push_back(rows::OutsideCaption(*row));
     JsonText json;
     json.beginObject().key("sections").beginArray();
-    for (const rows::TableSection &section : rows::TableSections(numbers, {worksheet}, captions)) {
+    const rows::TableSheets sheets{request.worksheet, request.sheetPerSystem, request.seed};
+    for (const rows::TableSection &section : rows::TableSections(numbers, sheets, captions)) {
         json.beginObject()
             .key("title")
             .value(section.title)
@@ -87,7 +87,12 @@ std::string PrintedTableJson(std::string_view ids, int from, int to, std::option
             .value(section.numeralsShown)
             .key("forLearner")
             .value(section.forLearner)
-            .endObject();
+            .key("system");
+        if (section.system)
+            json.value(int(*section.system));
+        else
+            json.null();
+        json.endObject();
     }
     json.endArray();
     json.key("learnerLine").value(rows::LearnerLine());

@@ -114,10 +114,13 @@ class Core {
   printJson(text) {
     return this.x.xantira_print_json(this.put16(text)) ? this.output() : null;
   }
-  // worksheet: 0 for a table, 1 for the numerals blank, 2 for the numbers blank.
-  table(systems, from, to, worksheet) {
+  // numbers: as the dialog takes them ("1..100, 5"); worksheet: 0 for a table, 1 for the
+  // numerals blank, 2 for the numbers blank; seed: the numbers in the order it draws, or
+  // null for the list's; sample: how many of those drawn are kept, 0 for all of them.
+  table(systems, numbers, { worksheet = 0, sheetPerSystem = false, seed = null, sample = 0 } = {}) {
     const [bytes] = this.put8(systems.join(","));
-    this.x.xantira_table(bytes, from, to, worksheet);
+    const units = this.put16(numbers);
+    this.x.xantira_table(bytes, units, worksheet, sheetPerSystem ? 1 : 0, sample, seed ?? -1);
     return this.json();
   }
   drawnNumber() {

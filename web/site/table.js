@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of numbers, as the desktop's table dialog makes it: a range of
-// numbers, the systems checked, a plain table or a worksheet with one side
-// blank and the answers after it, printed through the browser's print. The
-// core makes the table (web/core/printed_table.cpp); this lays it out.
+// The table of numbers, as the desktop's table dialog makes it: a range or a
+// list of numbers, maybe a random sample of them, maybe shuffled, the systems
+// checked, a plain table or a worksheet with one side blank, for all the
+// systems or a sheet per system, and the answers after it, printed through the
+// browser's print. The core reads the numbers and makes the table
+// (web/core/printed_table.cpp); this lays it out.
 import { drawSign } from "./drawing.js";
 import { tr } from "./texts.js";
 
 const kCountedNumbers = 100; // a new range runs from the number in the box over this many
+const kLargestSeed = 999999; // as the desktop's dialog draws one (rows/number_list.h)
 // The blank sides of a worksheet, in the order the core numbers them from 1.
 const blankSides = ["записать числа цифрами систем", "прочитать записанные числа"];
 const $ = (id) => document.getElementById(id);
@@ -17,10 +20,11 @@ export function openTable(core, number) {
   if (!$("table").open) {
     $("tableFrom").value = String(number);
     $("tableTo").value = String(Math.min(number + kCountedNumbers - 1, 79999));
+    $("tableSeed").value = String(Math.floor(Math.random() * (kLargestSeed + 1)));
     $("tableProblem").textContent = "";
     $("table").showModal();
   }
-  $("tableFrom").focus();
+  $($("tableRangeChoice").checked ? "tableFrom" : "tableList").focus();
 }
 
 // The table the dialog asks for laid out in #printedTable; the problem shown,
@@ -29,8 +33,16 @@ export function prepareTable(core) {
   const form = $("tableChoice");
   if (!form.reportValidity()) return false;
   const systems = [...$("tableSystems").querySelectorAll("input:checked")].map((box) => box.value);
-  const worksheet = $("tableWorksheet").checked ? $("tableBlankSide").selectedIndex + 1 : 0;
-  const table = core.table(systems, Number($("tableFrom").value), Number($("tableTo").value), worksheet);
+  const numbers = $("tableRangeChoice").checked ? `${$("tableFrom").value}..${$("tableTo").value}` : $("tableList").value;
+  const worksheet = $("tableWorksheet").checked;
+  // A sample is drawn with the seed too, and comes in the order drawn.
+  const drawn = $("tableSample").checked || $("tableShuffle").checked;
+  const table = core.table(systems, numbers, {
+    worksheet: worksheet ? $("tableBlankSide").selectedIndex + 1 : 0,
+    sheetPerSystem: worksheet && $("tableSheetPerSystem").checked,
+    seed: drawn ? Number($("tableSeed").value) : null,
+    sample: $("tableSample").checked ? Number($("tableSampleSize").value) : 0,
+  });
   $("tableProblem").textContent = table.problem ?? "";
   if (table.problem) return false;
   layOut(table);
@@ -43,10 +55,19 @@ function wire(core) {
   $("tableNumbers").textContent = tr("ExportDialog", "Числа");
   $("tableFromLabel").textContent = tr("ExportDialog", "от");
   $("tableToLabel").textContent = tr("ExportDialog", "до");
+  const label = (id, text) => ($(id).textContent = tr("ExportDialog", text).replace("&", ""));
+  label("tableRangeLabel", "&Подряд");
+  label("tableListLabel", "&Список");
+  $("tableList").placeholder = tr("ExportDialog", "например: 7, 12, 1984, 2000..2010");
+  label("tableSampleLabel", "С&лучайные:");
+  label("tableSampleAfter", "чисел, взятых наугад из этих");
+  label("tableShuffleLabel", "П&еремешать, номер:");
+  $("tableSeed").title = tr("ExportDialog", "С тем же номером те же числа выйдут в том же порядке; ответы его называют");
+  label("tableSheetPerSystemLabel", "по листу на &каждую систему");
   $("tableSystemsTitle").textContent = tr("ExportDialog", "Системы");
   $("tableAll").textContent = tr("ExportDialog", "Отметить все");
   $("tableNone").textContent = tr("ExportDialog", "Снять все");
-  $("tableWorksheetLabel").textContent = tr("ExportDialog", "&Рабочий лист с ответами:").replace("&", "");
+  label("tableWorksheetLabel", "&Рабочий лист с ответами:");
   $("tablePrint").textContent = tr("ExportDialog", "Печать…");
   for (const text of blankSides) $("tableBlankSide").append(new Option(tr("ExportDialog", text)));
   const first = new Set(core.firstTableChoice());
@@ -62,7 +83,17 @@ function wire(core) {
   const checkAll = (on) => $("tableSystems").querySelectorAll("input").forEach((box) => (box.checked = on));
   $("tableAll").addEventListener("click", () => checkAll(true));
   $("tableNone").addEventListener("click", () => checkAll(false));
-  $("tableWorksheet").addEventListener("change", (event) => ($("tableBlankSide").disabled = !event.target.checked));
+  const enables = (box, ...parts) => box.addEventListener("change", () => parts.forEach((id) => ($(id).disabled = !box.checked)));
+  enables($("tableWorksheet"), "tableBlankSide", "tableSheetPerSystem");
+  enables($("tableSample"), "tableSampleSize");
+  // The radio buttons of a group change only the one checked: each follows both.
+  for (const choice of [$("tableRangeChoice"), $("tableListChoice")]) {
+    choice.addEventListener("change", () => {
+      const range = $("tableRangeChoice").checked;
+      $("tableFrom").disabled = $("tableTo").disabled = !range;
+      $("tableList").disabled = range;
+    });
+  }
   $("tableChoice").addEventListener("submit", (event) => {
     event.preventDefault();
     if (prepareTable(core)) print();
@@ -75,6 +106,8 @@ function layOut(table) {
   printed.replaceChildren();
   const rows = table.columns.map((column) => window.xantira.layout.find((row) => row.id === column.id));
   for (const section of table.sections) {
+    // A sheet per system shows its one system.
+    const shown = [...table.columns.keys()].filter((c) => section.system === null || c === section.system);
     const part = document.createElement("div");
     part.className = "printed-section";
     const title = document.createElement("h2");
@@ -87,7 +120,7 @@ function layOut(table) {
     }
     const grid = document.createElement("table");
     const head = grid.createTHead().insertRow();
-    for (const caption of [table.numberCaption, ...table.columns.map((column) => column.caption)]) {
+    for (const caption of [table.numberCaption, ...shown.map((c) => table.columns[c].caption)]) {
       const cell = document.createElement("th");
       cell.textContent = caption;
       head.append(cell);
@@ -99,22 +132,23 @@ function layOut(table) {
       number.className = "number";
       if (section.numbersShown) number.textContent = String(n);
       else number.classList.add("blank");
-      table.columns.forEach((column, c) => {
+      for (const c of shown) {
+        const column = table.columns[c];
         const cell = line.insertCell();
         if (!section.numeralsShown) {
           cell.className = "blank";
-          return;
+          continue;
         }
-        const shown = column.cells[i];
+        const drawn = column.cells[i];
         cell.dataset.row = column.id;
         cell.dataset.number = String(n);
-        cell.dataset.reading = shown.reading;
+        cell.dataset.reading = drawn.reading;
         const face = document.createElement("span");
         face.setAttribute("role", "img");
-        face.setAttribute("aria-label", shown.reading);
-        drawSign(face, rows[c], shown.codes, shown.images);
+        face.setAttribute("aria-label", drawn.reading);
+        drawSign(face, rows[c], drawn.codes, drawn.images);
         cell.append(face);
-      });
+      }
     });
     part.append(grid);
     printed.append(part);

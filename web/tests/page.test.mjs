@@ -7,6 +7,8 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import { createRequire } from "node:module";
 import { startBrowser } from "./support/browser.mjs";
 import { edgeNumbers, rawTexts, sampledNumbers } from "./support/numbers.mjs";
@@ -303,6 +305,69 @@ test("a worksheet leaves the learner's side blank and ends with the answers; a w
   await page.click("#tableNone");
   await page.click("#tablePrint");
   assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "Отметьте хотя бы одну систему");
+  await page.close();
+});
+
+// The numbers down each page of a PDF the desktop exported, as pdftotext reads them.
+function exportedPages(args) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "xantira-table-"));
+  const file = path.join(dir, "table.pdf");
+  try {
+    execFileSync(paths.xantira, [...args, "--pdf", file], { env: { ...process.env, LC_ALL: "C.UTF-8", LANGUAGE: "" } });
+    return execFileSync("pdftotext", [file, "-"], { encoding: "utf8" })
+      .split("\f")
+      .filter((text) => text.trim() !== "")
+      .map((text) => ({ text, numbers: text.split("\n").filter((line) => /^\d+$/.test(line)).map(Number) }));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test("a list sampled, shuffled and on a sheet per system holds the numbers --export draws for the same choice", async () => {
+  const page = await session.open(`?date=${date}&lang=ru`);
+  await page.evaluate(() => (window.print = () => {}));
+  await page.click("#tableButton");
+  await page.click("#tableListChoice");
+  assert.deepEqual(await page.$eval("#tableChoice", () => [document.getElementById("tableFrom").disabled, document.getElementById("tableList").disabled]), [true, false]);
+  await page.type("#tableList", "300, 1..20, 7000");
+  await page.click("#tableSample");
+  await page.$eval("#tableSampleSize", (box) => (box.value = "8"));
+  await page.click("#tableShuffle");
+  await page.$eval("#tableSeed", (box) => (box.value = "4711"));
+  await page.click("#tableNone");
+  for (const id of ["roman", "maya"]) await page.click(`#tableSystems input[value="${id}"]`);
+  await page.click("#tableWorksheet");
+  await page.click("#tableSheetPerSystem");
+  await page.click("#tablePrint");
+  assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "");
+  const sections = await page.$$eval("#printedTable .printed-section", (parts) =>
+    parts.map((part) => ({
+      title: part.querySelector("h2").textContent,
+      captions: [...part.querySelectorAll("th")].slice(1).map((th) => th.textContent),
+      numbers: [...part.querySelectorAll("td.number")].map((td) => Number(td.textContent)),
+    })));
+  // The systems in the dialog's order, which the window's is.
+  const systems = await page.$$eval("#tableSystems input:checked", (boxes) => boxes.map((box) => box.value));
+  const pages = exportedPages(["--export", "300, 1..20, 7000", "--rows", systems.join(","), "--worksheet", "--sample=8", "--shuffle=4711", "--sheet-per-system"]);
+  assert.equal(sections.length, 4);
+  assert.equal(pages.length, sections.length);
+  sections.forEach((section, i) => {
+    assert.equal(section.captions.length, 1, section.title);
+    assert.ok(pages[i].text.includes(section.captions[0].split(" ")[0]), `${section.captions[0]} on page ${i + 1}`);
+    assert.deepEqual(section.numbers, pages[i].numbers, section.title);
+  });
+  assert.equal(new Set(sections[0].numbers).size, 8);
+  assert.match(sections[2].title, /номер 4711/);
+  // The same list in its own order, without a draw.
+  await page.click("#tableSample");
+  await page.click("#tableShuffle");
+  await page.click("#tableWorksheet");
+  await page.click("#tablePrint");
+  const listed = await page.$$eval("#printedTable td.number", (tds) => tds.map((td) => Number(td.textContent)));
+  assert.deepEqual(listed, [300, ...Array.from({ length: 20 }, (_, i) => i + 1), 7000]);
+  await page.$eval("#tableList", (box) => (box.value = "7, 1\u202e2"));
+  await page.click("#tablePrint");
+  assert.equal(await page.$eval("#tableProblem", (p) => p.textContent), "«1\\u202e2» не число");
   await page.close();
 });
 
