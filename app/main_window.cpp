@@ -44,8 +44,13 @@ const QDate kDayZero(1899, 12, 30);
 Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     : QWidget(parent)
     , m_today(std::move(today))
-    , m_cyrillicFamilies(std::move(cyrillicFamilies))
+    , m_installedFamilies(QFontDatabase::families())
+    // Asked before the numeral fonts are added, which draw no letters.
+    , m_lacksCyrillic(cyrillicFamilies().isEmpty())
 {
+    // Before any widget lays out text: each font added empties Qt's font
+    // cache, and every font loaded until then would be loaded anew.
+    m_fonts.RegisterMissing(m_installedFamilies);
     setObjectName(QStringLiteral("quelt"));
     setWindowTitle(tr("Ксантира других культур"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -109,7 +114,11 @@ void Tquelt::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-Tquelt::~Tquelt() = default;
+// A window never closed takes its numeral fonts with it too.
+Tquelt::~Tquelt()
+{
+    m_fonts.RemoveRegistered();
+}
 
 // The box, its spin button and its keys step through the spin handlers; the
 // picture rows, repainted, are drawn by the refresh cycle.
@@ -187,6 +196,9 @@ bool Tquelt::event(QEvent *event)
 
 void Tquelt::closeEvent(QCloseEvent *event)
 {
+    // Hidden first, so that no widget of it, losing the focus, loads its
+    // font again from a font list that the removal has emptied.
+    hide();
     FormClose();
     QWidget::closeEvent(event);
 }
@@ -205,15 +217,10 @@ void Tquelt::dropEvent(QDropEvent *event)
 
 void Tquelt::FormActivate()
 {
-    // Registering adds only the numeral families, which the row fonts take by
-    // name: the list from before serves both steps.
-    const QStringList installed = QFontDatabase::families();
-    // Asked before the numeral fonts are added, which draw no letters.
-    if (m_cyrillicFamilies().isEmpty())
+    if (m_lacksCyrillic)
         reportMissingWindowFonts();
-    m_fonts.RegisterMissing(installed);
     m_inputBar->writeText(QString::number(kDayZero.daysTo(m_today())));
-    m_sheets->applyRowFonts(installed);
+    m_sheets->applyRowFonts(m_installedFamilies);
 }
 
 // Said on standard error too: the notice itself is drawn in the missing letters.

@@ -467,6 +467,10 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>Не удалось напечатать: принтер не принимает страницы</source>
         <translation>Could not print: the printer does not take the pages</translation>
     </message>
+    <message>
+        <source>Не удалось напечатать: модуль печати программы не найден</source>
+        <translation>Could not print: the program’s printing module was not found</translation>
+    </message>
 </context>
 <context>
     <name>ExportWarning</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/export_output.h"
 
+#include "app/export/export_devices.h"
 #include "app/widgets/shown_text.h"
 #include "app/widgets/whole_file.h"
 #include "app/widgets/window_fonts.h"
@@ -11,7 +12,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -35,13 +35,15 @@ bool WritePdf(const ExportDocument &document, QIODevice &file)
 
 bool WriteSvg(const ExportDocument &document, QIODevice &file)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setResolution(kPixelsPerInch);
-    svg.setSize(document.pictureSize());
-    svg.setViewBox(QRect(QPoint(0, 0), document.pictureSize()));
-    svg.setTitle(ExportOutput::tr("Ксантира других культур"));
-    PaintPicture(document, svg, TextDrawing::Outlines);
+    const ExportDevices *devices = ExportDevices::Loaded();
+    if (!devices)
+        return false;
+    const std::unique_ptr<QPaintDevice> svg
+        = devices->svg(file, {.size = document.pictureSize(),
+                              .resolution = kPixelsPerInch,
+                              .viewBox = QRect(QPoint(0, 0), document.pictureSize()),
+                              .title = ExportOutput::tr("Ксантира других культур")});
+    PaintPicture(document, *svg, TextDrawing::Outlines);
     return true;
 }
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/export_print_dialog.h"
 
+#include "app/export/export_devices.h"
 #include "app/export/export_warning.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 void ExportPrintDialog::print(QWidget *parent, const ExportDocument &document)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(document.preferredPageLayout());
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    const ExportDevices *devices = ExportDevices::Loaded();
+    if (!devices) {
+        ExportWarning::show(parent, tr("Не удалось напечатать: модуль печати программы не найден"));
         return;
-    if (!ExportOutput::printPages(document, printer))
+    }
+    const std::unique_ptr<QPagedPaintDevice> printer = devices->chosenPrinter(parent, document.preferredPageLayout());
+    if (printer && !ExportOutput::printPages(document, *printer))
         ExportWarning::show(parent, tr("Не удалось напечатать: принтер не принимает страницы"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/range_table.h"
 
+#include "app/export/export_devices.h"
 #include "app/export/picture_cells.h"
 #include "app/export/table_cells.h"
 #include "app/widgets/qt_text.h"
@@ -12,7 +13,6 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <limits>
@@ -101,11 +101,12 @@ private:
 // The SVG of one cell, without the document round it.
 qint64 SvgBytes(const TableCells &cells, int n, int width)
 {
+    const ExportDevices *devices = ExportDevices::Loaded();
+    if (!devices)
+        return 0;
     CountingDevice counter;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&counter);
-    svg.setSize(QSize(width, kRowHeight));
-    QPainter painter(&svg);
+    const std::unique_ptr<QPaintDevice> svg = devices->svg(counter, {.size = QSize(width, kRowHeight)});
+    QPainter painter(svg.get());
     const qint64 empty = counter.counted();
     cells.paint(painter, n, QPoint(0, 0), width, TextDrawing::Outlines);
     painter.end();

@@ -51,8 +51,7 @@ public:
         baseKey.pixelSize = 0;
         auto base = m_sized.find(baseKey);
         if (base == m_sized.end())
-            base = m_sized.insert(baseKey,
-                                  fromProgramData ? resources::EmbeddedRawFont(key.family) : QRawFont::fromFont(font));
+            base = m_sized.insert(baseKey, fromProgramData ? resources::EmbeddedRawFont(key.family) : byName(font));
         QRawFont sized = *base;
         if (sized.isValid())
             sized.setPixelSize(key.pixelSize);
@@ -77,6 +76,14 @@ public:
     }
 
 private:
+    // Taken at the window's size, whose engine its own widgets have made
+    // already where the family is the window's.
+    static QRawFont byName(QFont font)
+    {
+        font.setPixelSize(app::layout::kWindowFontPixels);
+        return QRawFont::fromFont(font);
+    }
+
     struct Key {
         QString family;
         bool bold = false;

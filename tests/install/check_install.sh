@@ -34,6 +34,9 @@ for file in bin/xantira share/applications/$id.desktop share/metainfo/$id.metain
   [ -s "$file" ] || fail "/usr/$file is not installed"
 done
 [ -x bin/xantira ] || fail "/usr/bin/xantira is not executable"
+# Printing and SVG come from the program's module, which it must find where it was installed.
+QT_QPA_PLATFORM=offscreen bin/xantira --export 1..2 --rows roman --svg "$work/rows.svg" >/dev/null 2>&1 ||
+  fail "the installed program cannot write an SVG: it does not find its export module"
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
