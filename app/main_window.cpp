@@ -44,13 +44,8 @@ const QDate kDayZero(1899, 12, 30);
 Tquelt::Tquelt(DateSource today, FamilySource cyrillicFamilies, QWidget *parent)
     : QWidget(parent)
     , m_today(std::move(today))
-    , m_installedFamilies(QFontDatabase::families())
-    // Asked before the numeral fonts are added, which draw no letters.
-    , m_lacksCyrillic(cyrillicFamilies().isEmpty())
+    , m_cyrillicFamilies(std::move(cyrillicFamilies))
 {
-    // Before any widget lays out text: each font added empties Qt's font
-    // cache, and every font loaded until then would be loaded anew.
-    m_fonts.RegisterMissing(m_installedFamilies);
     setObjectName(QStringLiteral("quelt"));
     setWindowTitle(tr("Ксантира других культур"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -217,10 +212,15 @@ void Tquelt::dropEvent(QDropEvent *event)
 
 void Tquelt::FormActivate()
 {
-    if (m_lacksCyrillic)
+    // Registering adds only the numeral families, which the row fonts take by
+    // name: the list from before serves both steps.
+    const QStringList installed = QFontDatabase::families();
+    // Asked before the numeral fonts are added, which draw no letters.
+    if (m_cyrillicFamilies().isEmpty())
         reportMissingWindowFonts();
+    m_fonts.RegisterMissing(installed);
     m_inputBar->writeText(QString::number(kDayZero.daysTo(m_today())));
-    m_sheets->applyRowFonts(m_installedFamilies);
+    m_sheets->applyRowFonts(installed);
 }
 
 // Said on standard error too: the notice itself is drawn in the missing letters.

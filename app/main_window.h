@@ -67,10 +67,8 @@ private:
     void reportMissingWindowFonts();
 
     DateSource m_today;
+    FamilySource m_cyrillicFamilies;
     bool m_started = false;
-    // The installed families as they were before the numeral fonts were registered.
-    QStringList m_installedFamilies;
-    bool m_lacksCyrillic = false;
     resources::NumeralFonts m_fonts;
     NumeralSheets *m_sheets = nullptr;
     QScrollArea *m_sheetScroller = nullptr; // only on a screen too small for the window
