@@ -4,8 +4,10 @@
 // of its own) and opened again, switched to every system in turn, and
 // following a keystroke in the box while it shows each system. The times
 // per system are taken over several rounds; printed are the median system
-// and the worst one (named in the label), in milliseconds and as a share of
-// a 60 Hz frame (16.7 ms).
+// and the worst one (named in the label), with the worst system's slowest
+// round, in milliseconds and as a share of a 60 Hz frame (16.7 ms). Each
+// open is to fit in a frame, not only the median one: for the opens the
+// slow quarter and the slowest are printed too.
 
 #include "support/started_window.h"
 
@@ -18,16 +20,32 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
 
-double Median(std::vector<double> values)
+// The value below which the share of the values lies, 0.5 for the median.
+double Quantile(std::vector<double> values, double share)
 {
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+double Median(const std::vector<double> &values)
+{
+    return Quantile(values, 0.5);
+}
+
+// The median, the slow quarter's start and the slowest of the times of an action.
+void ReportSpread(benchmark::State &state, const std::string &name, const std::vector<double> &ms)
+{
+    state.counters[name + "_ms"] = Median(ms);
+    state.counters[name + "_p75_ms"] = Quantile(ms, 0.75);
+    state.counters[name + "_max_ms"] = std::ranges::max(ms);
+    state.counters[name + "_max_frames"] = std::ranges::max(ms) / kFrameMs;
 }
 
 template<typename Step>
@@ -50,13 +68,6 @@ GuideWindow *Guide(const StartedWindow &started)
     return started.window->findChild<GuideWindow *>();
 }
 
-void Report(benchmark::State &state, double medianMs, double worstMs)
-{
-    state.counters["median_ms"] = medianMs;
-    state.counters["worst_ms"] = worstMs;
-    state.counters["worst_frames"] = worstMs / kFrameMs;
-}
-
 // Opened for the first time in the run, then each time in a new window,
 // where the guide is made anew but what the run keeps (fonts found,
 // pictures decoded) is kept, and again in the same window.
@@ -77,9 +88,8 @@ void BM_GuideOpen(benchmark::State &state)
     }
     state.counters["first_in_run_ms"] = firstInRun;
     state.counters["first_in_run_frames"] = firstInRun / kFrameMs;
-    state.counters["first_in_window_ms"] = Median(firstInWindow);
-    state.counters["again_ms"] = Median(again);
-    state.counters["again_frames"] = Median(again) / kFrameMs;
+    ReportSpread(state, "first_in_window", firstInWindow);
+    ReportSpread(state, "again", again);
 }
 
 // Each system's time over the rounds, its median kept; of those the median and the worst.
@@ -101,8 +111,12 @@ void PerSystem(benchmark::State &state, Measure measure)
     for (const std::vector<double> &system : times)
         medians.push_back(Median(system));
     const auto worst = std::ranges::max_element(medians);
-    state.SetLabel("worst: " + std::string(all[std::size_t(worst - medians.begin())].id));
-    Report(state, Median(medians), *worst);
+    const std::size_t worstSystem = std::size_t(worst - medians.begin());
+    state.SetLabel("worst: " + std::string(all[worstSystem].id));
+    state.counters["median_ms"] = Median(medians);
+    state.counters["worst_ms"] = *worst;
+    state.counters["worst_frames"] = *worst / kFrameMs;
+    state.counters["worst_max_ms"] = std::ranges::max(times[worstSystem]);
 }
 
 void BM_GuideSwitchSystem(benchmark::State &state)
@@ -132,6 +146,6 @@ void BM_GuideFollowKeystroke(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_GuideOpen)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuideOpen)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuideSwitchSystem)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuideFollowKeystroke)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -57,8 +57,7 @@ void SignTable::showSigns(const rows::RowSpec &row, int room)
         FillWith(cell, kRowColour);
         QWidget *drawing = nullptr;
         if (RowDrawing::DrawsSign(row, sign)) {
-            auto *drawn = new RowDrawing(row, kSignScale, cell);
-            drawn->setSign(sign);
+            auto *drawn = new RowDrawing(row, sign, kSignScale, cell);
             FitToInk(*drawn);
             drawing = drawn;
         } else {

@@ -59,6 +59,18 @@ QString OneOf(SystemKind kind)
     Q_UNREACHABLE();
 }
 
+// The page the details scroll. The scroll area fits the page to its own
+// width and asks the page's size hint only for its own hint, which it
+// bounds to a few lines; the page is not laid out again at the width of
+// its hint, where each wrapped text would be laid out once more.
+class DetailsPage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+};
+
 } // namespace
 
 SystemDetails::SystemDetails(const ShownReadings &readings, const RowClipboard &clipboard, QWidget *parent)
@@ -73,7 +85,7 @@ SystemDetails::SystemDetails(const ShownReadings &readings, const RowClipboard &
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawFlat(*verticalScrollBar());
-    auto *details = new QWidget(this);
+    auto *details = new DetailsPage(this);
     auto *layout = new QVBoxLayout(details);
     layout->setContentsMargins(kDetailsMargin, 4, kDetailsMargin, kDetailsMargin);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -125,11 +126,17 @@ struct Refill {
 };
 
 // The rightmost column of the image that is not all ground, -1 if none is.
+// Most of a line is ground right of what is inked so far: compared with a
+// line of ground all at once, only a line that inks farther is searched.
 int RightmostInked(const QImage &image, QRgb ground)
 {
+    const std::vector<QRgb> groundLine(std::size_t(image.width()), ground);
     int rightmost = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const std::size_t beyond = std::size_t(rightmost + 1);
+        if (std::memcmp(line + beyond, groundLine.data(), (groundLine.size() - beyond) * sizeof(QRgb)) == 0)
+            continue;
         for (int x = image.width() - 1; x > rightmost; --x) {
             if (line[x] != ground) {
                 rightmost = x;

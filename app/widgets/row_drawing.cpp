@@ -89,14 +89,25 @@ QPixmap InkedPart(const QImage &drawing, int margin)
                            : QPixmap::fromImage(drawing.copy(inked.adjusted(-margin, -margin, margin, margin)));
 }
 
-RowDrawing::RowDrawing(const RowSpec &row, qreal scale, QWidget *parent)
+RowDrawing::RowDrawing(const RowSpec &row, qreal scale, QWidget *parent, Blank)
     : QWidget(parent)
     , m_row(row)
     , m_scale(scale)
 {
     FillWith(this, kRowColour);
     buildControl();
+}
+
+RowDrawing::RowDrawing(const RowSpec &row, qreal scale, QWidget *parent)
+    : RowDrawing(row, scale, parent, Blank{})
+{
     setNumber(0);
+}
+
+RowDrawing::RowDrawing(const RowSpec &row, const numerals::GuideSign &sign, qreal scale, QWidget *parent)
+    : RowDrawing(row, scale, parent, Blank{})
+{
+    setSign(sign);
 }
 
 QSize RowDrawing::ValueArea(const RowSpec &row)

@@ -34,6 +34,10 @@ public:
     // scale enlarges everything the row draws: fonts, images and the area.
     explicit RowDrawing(const rows::RowSpec &row, qreal scale = 1, QWidget *parent = nullptr);
 
+    // Draws one sign of the row's system alone from the start, as setSign
+    // does, without drawing the row for 0 first.
+    RowDrawing(const rows::RowSpec &row, const numerals::GuideSign &sign, qreal scale, QWidget *parent);
+
     const rows::RowSpec &row() const { return m_row; }
     int number() const { return m_number; }
 
@@ -72,6 +76,9 @@ public:
     static QSize ValueArea(const rows::RowSpec &row);
 
 private:
+    struct Blank { };
+    RowDrawing(const rows::RowSpec &row, qreal scale, QWidget *parent, Blank);
+
     void buildControl();
     void drawPicture(const pictures::ImageList &images);
 
