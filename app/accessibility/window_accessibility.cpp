@@ -130,6 +130,11 @@ QAccessibleInterface *WindowAccessibleFactory(const QString &, QObject *object)
 
 void MakeWindowAccessible(QWidget *window, QTabBar *sheetTabs)
 {
-    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, window, Part::Frame);
+    MakeFrameAccessible(window);
     GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, sheetTabs, Part::SheetTabs);
+}
+
+void MakeFrameAccessible(QWidget *window)
+{
+    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, window, Part::Frame);
 }

@@ -9,3 +9,7 @@ class QTabBar;
 class QWidget;
 
 void MakeWindowAccessible(QWidget *window, QTabBar *sheetTabs);
+
+// A window of the program beside the main one, a plain widget too, is a
+// frame named by its title, as the main window.
+void MakeFrameAccessible(QWidget *window);
