@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessibility/shown_items.h"
 
+#include "app/accessibility/numbered_parts.h"
 #include "app/accessibility/own_interfaces.h"
 #include "app/accessibility/widget_part.h"
 
 #include <QAccessibleWidget>
 #include <QListWidget>
-
-#include <vector>
 
 namespace {
 
@@ -70,29 +69,12 @@ public:
         : QAccessibleWidget(list, QAccessible::List)
     { }
 
-    ~ShownItemsAccessible() override
-    {
-        for (QAccessible::Id id : m_itemIds)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return list()->count(); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (int(m_itemIds.size()) <= index)
-            m_itemIds.push_back(QAccessible::registerAccessibleInterface(new ShownItem(list(), int(m_itemIds.size()))));
-        return QAccessible::accessibleInterface(m_itemIds[std::size_t(index)]);
+        return index < 0 || index >= childCount() ? nullptr : m_items.at(list(), index);
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (int index = 0; index < int(m_itemIds.size()); ++index) {
-            if (QAccessible::accessibleInterface(m_itemIds[std::size_t(index)]) == child)
-                return index;
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_items.indexOf(child); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QListWidgetItem *item = list()->itemAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
@@ -106,7 +88,7 @@ public:
 private:
     QListWidget *list() const { return static_cast<QListWidget *>(widget()); }
 
-    mutable std::vector<QAccessible::Id> m_itemIds;
+    NumberedParts<ShownItem> m_items;
 };
 
 OwnInterfaces<NothingToKnow> &ShownLists()

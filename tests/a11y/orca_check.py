@@ -376,6 +376,13 @@ def check_guide(speech):
     check(speech.take(lambda line: "spin button" in line) is not None, "Esc closes the guide again")
 
 
+def quote(said, roman):
+    """A few rows as they were said: the first three and the Roman numerals for 1984, the last two."""
+    for_1984 = [line for line in said if " 1984. " in line]
+    for line in for_1984[:3] + [line for line in for_1984 if roman in line][:1] + said[-2:]:
+        print("said:", line, flush=True)
+
+
 def main():
     work = tempfile.mkdtemp(prefix="xantira-orca-")
     started = []
@@ -391,12 +398,8 @@ def main():
         speech = Speech(log)
         if not check(speech.take(lambda line: True, 30) is not None, "Orca starts and speaks"):
             return 1
-        quoted = run_program(speech, "ru", NUMBERS, started)
-        for line in quoted[:3] + [q for q in quoted if "Римские" in q][:1] + quoted[-2:]:
-            print("said:", line)
-        quoted = run_program(speech, "en", ENGLISH_NUMBERS, started)
-        for line in quoted[:3] + [q for q in quoted if "Roman" in q][:1] + quoted[-2:]:
-            print("said:", line)
+        quote(run_program(speech, "ru", NUMBERS, started), "Римские")
+        quote(run_program(speech, "en", ENGLISH_NUMBERS, started), "Roman")
     finally:
         for process in started:
             process.terminate()
