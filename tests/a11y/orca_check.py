@@ -308,7 +308,7 @@ def heard_question(speech):
     said = speech.take(lambda line: PRACTICE_QUESTION in line)
     if not check(said is not None, "a practice question is announced: %r" % speech.since(speech.taken)):
         return None
-    print("said:", said[-1])
+    print("said:", said[-1], flush=True)
     system, form = said[-1].removeprefix("notification ").split(". " + PRACTICE_QUESTION, 1)
     form = form.rstrip(".")
     check(sayable("ru", system, form), "%s: the numeral asked is said as words and digits: %r" % (system, form))
@@ -323,7 +323,7 @@ def answer(speech, text, wanted):
     key("Return")
     verdict = speech.take(lambda line: wanted in line)
     if verdict is not None:
-        print("said:", verdict[-1])
+        print("said:", verdict[-1], flush=True)
         return verdict[-1]
     return None
 
@@ -360,12 +360,14 @@ def check_guide(speech):
     subprocess.run(["xdotool", "type", "--delay", "150", "иврит"], check=True)
     found = speech.take(lambda line: "Еврейские цифры" in line)
     if check(found is not None, "typing says the system found: %r" % speech.since(speech.taken)):
-        print("said:", found[-1])
+        print("said:", found[-1], flush=True)
         check("Найдено систем: 1" in found[-1], "one system is found: %r" % found[-1])
         check(not any("Системы счисления" in line for line in found), "the focus stays in the search: %r" % found)
     key("Down")
     named = speech.take(lambda line: line.startswith("иврит — Еврейские цифры"))
     count = re.search(r"(\d+) (item|элемент)", " ".join(named or []))
+    if named is not None:
+        print("said:", " ".join(named[-3:]), flush=True)
     check(count is not None and count.group(1) == "1",
           "Down names the system found, in a list of the one system shown: %r" % named)
     key("Escape")
