@@ -158,7 +158,7 @@ public:
     }
 
 protected:
-    // Past QListView's own, which names the item by its place among those shown.
+    // Both past QListView's own, whose events name an item by its place among those shown.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
     {
         QAbstractItemView::currentChanged(current, previous);
