@@ -71,7 +71,7 @@ def check(condition, what):
 class Speech:
     """What Orca said, read from its debug log in the order it said it."""
 
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")  # a space before the voice where a key is echoed
 
     def __init__(self, log):
         self.log = log
@@ -317,9 +317,23 @@ def heard_question(speech):
     return value
 
 
+def type_letters(speech, text):
+    """Types a letter at a time, each once the screen reader has echoed the last; a letter lost on the way (see
+    Walk.row), which it never echoes, is typed again. The lines said meanwhile stay to be taken."""
+    start = speech.taken
+    for letter in text:
+        for _ in range(2):
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "type", letter], check=True)
+            if wait_for(lambda: letter in (line.strip() for line in speech.since(speech.taken))):
+                break
+        speech.taken = len(speech.lines())
+    speech.taken = start
+
+
 def answer(speech, text, wanted):
     """Types an answer, checks it with Enter and returns the verdict then said, None when none comes."""
-    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+    type_letters(speech, text)
     key("Return")
     verdict = speech.take(lambda line: wanted in line)
     if verdict is not None:
@@ -357,7 +371,7 @@ def check_guide(speech):
     opened = speech.take(in_search)
     check(opened is not None and any("Справочник по системам счисления frame" in line for line in opened),
           "F1 opens the guide, a frame named by its title, in its search: %r" % opened)
-    subprocess.run(["xdotool", "type", "--delay", "150", "иврит"], check=True)
+    type_letters(speech, "иврит")
     found = speech.take(lambda line: "Еврейские цифры" in line)
     if check(found is not None, "typing says the system found: %r" % speech.since(speech.taken)):
         print("said:", found[-1], flush=True)
