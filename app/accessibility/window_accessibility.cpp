@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessibility/window_accessibility.h"
 
+#include "app/accessibility/numbered_parts.h"
 #include "app/accessibility/own_interfaces.h"
 #include "app/accessibility/widget_part.h"
 
@@ -73,31 +74,12 @@ public:
         : QAccessibleWidget(tabs, QAccessible::PageTabList)
     { }
 
-    ~SheetTabsAccessible() override
-    {
-        for (QAccessible::Id id : m_tabIds)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return tabs()->count(); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (int(m_tabIds.size()) <= index) {
-            auto *tab = new SheetTab(tabs(), int(m_tabIds.size()));
-            m_tabIds.push_back(QAccessible::registerAccessibleInterface(tab));
-        }
-        return QAccessible::accessibleInterface(m_tabIds[std::size_t(index)]);
+        return index < 0 || index >= childCount() ? nullptr : m_tabs.at(tabs(), index);
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (int index = 0; index < int(m_tabIds.size()); ++index) {
-            if (QAccessible::accessibleInterface(m_tabIds[std::size_t(index)]) == child)
-                return index;
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_tabs.indexOf(child); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const int index = tabs()->tabAt(tabs()->mapFromGlobal(QPoint(x, y)));
@@ -107,7 +89,7 @@ public:
 private:
     QTabBar *tabs() const { return static_cast<QTabBar *>(widget()); }
 
-    mutable std::vector<QAccessible::Id> m_tabIds;
+    NumberedParts<SheetTab> m_tabs;
 };
 
 enum class Part { Frame, SheetTabs };
@@ -175,9 +157,14 @@ private:
 
 void MakeWindowAccessible(QWidget *window, QTabWidget &sheets)
 {
-    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, window, Part::Frame);
+    MakeFrameAccessible(window);
     GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, sheets.tabBar(), Part::SheetTabs);
     auto *renewal = new SheetRenewal(&sheets);
     for (int index = 0; index < sheets.count(); ++index)
         sheets.widget(index)->installEventFilter(renewal);
+}
+
+void MakeFrameAccessible(QWidget *window)
+{
+    GiveOwnInterface(WindowParts(), &WindowAccessibleFactory, window, Part::Frame);
 }

@@ -10,3 +10,7 @@ class QTabWidget;
 class QWidget;
 
 void MakeWindowAccessible(QWidget *window, QTabWidget &sheets);
+
+// A window of the program beside the main one, a plain widget too, is a
+// frame named by its title, as the main window.
+void MakeFrameAccessible(QWidget *window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/guide/guide_window.h"
 
+#include "app/accessibility/window_accessibility.h"
 #include "app/guide/guide_look.h"
 #include "app/guide/system_details.h"
 #include "app/guide/system_list.h"
@@ -27,6 +28,7 @@ GuideWindow::GuideWindow(const ShownReadings &readings, const RowClipboard &clip
     setPalette(WindowPalette());
     setWindowTitle(tr("Справочник по системам счисления"));
     setAccessibleName(windowTitle());
+    MakeFrameAccessible(this);
 
     m_systems = new SystemList(this);
     m_status = NewTextLabel(this, app::guide::kTextPixels);

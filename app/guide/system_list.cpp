@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/guide/system_list.h"
 
+#include "app/accessibility/shown_items.h"
 #include "app/accessibility/spoken_lines.h"
 #include "app/guide/guide_look.h"
 #include "app/widgets/flat_frames.h"
@@ -138,6 +139,38 @@ int StepOf(int key)
 
 } // namespace
 
+// The list tells a screen reader of its current item by its row, and only
+// while it has the focus: Qt 6.4's own list view tells it whenever the
+// current item changes, taking the screen reader out of the search as it
+// follows what is typed, and by its place among the items shown.
+class SystemsView final : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+    void sayCurrent()
+    {
+        if (!QAccessible::isActive() || currentRow() < 0)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+    }
+
+protected:
+    // Both past QListView's own, whose events name an item by its place among those shown.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous);
+        if (hasFocus())
+            sayCurrent();
+    }
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        QAbstractItemView::selectionChanged(selected, deselected);
+    }
+};
+
 SystemList::SystemList(QWidget *parent)
     : QWidget(parent)
 {
@@ -151,7 +184,7 @@ SystemList::SystemList(QWidget *parent)
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, this, &SystemList::filter);
 
-    m_list = new QListWidget(this);
+    m_list = new SystemsView(this);
     m_list->setObjectName(QStringLiteral("guideList"));
     m_list->setAccessibleName(tr("Системы счисления"));
     m_list->setFont(WindowFont(*this, kTextPixels));
@@ -161,6 +194,7 @@ SystemList::SystemList(QWidget *parent)
     m_list->setFixedWidth(330);
     m_list->installEventFilter(this);
     connect(m_list, &QListWidget::currentItemChanged, this, &SystemList::itemChosen);
+    MakeShownItemsAccessible(m_list);
 
     m_nothingFound = NewTextLabel(this, kTextPixels);
     m_nothingFound->setText(tr("Ничего не найдено. Попробуйте часть названия: «римск», «maya»."));
@@ -272,11 +306,7 @@ void SystemList::focusSearch()
 void SystemList::focusList()
 {
     m_list->setFocus(Qt::OtherFocusReason);
-    if (!QAccessible::isActive() || m_list->currentRow() < 0)
-        return;
-    QAccessibleEvent focus(m_list, QAccessible::Focus);
-    focus.setChild(m_list->currentRow());
-    QAccessible::updateAccessibility(&focus);
+    m_list->sayCurrent();
 }
 
 // Steps through the systems shown, over the group titles.

@@ -11,8 +11,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
+class SystemsView;
 
 class SystemList : public QWidget
 {
@@ -46,7 +46,7 @@ private:
     void focusList();
 
     QLineEdit *m_search = nullptr;
-    QListWidget *m_list = nullptr;
+    SystemsView *m_list = nullptr;
     QLabel *m_nothingFound = nullptr;
     QLabel *m_announcement = nullptr; // the system found, said while typing
 };

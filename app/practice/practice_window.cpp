@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/practice/practice_window.h"
 
+#include "app/accessibility/window_accessibility.h"
 #include "app/practice/choice_memory.h"
 #include "app/practice/choice_panel.h"
 #include "app/practice/progress_page.h"
@@ -38,6 +39,7 @@ PracticeWindow::PracticeWindow(QWidget *parent, PracticeStore store)
 {
     setWindowTitle(tr("Упражнения"));
     setObjectName(QStringLiteral("practiceWindow"));
+    MakeFrameAccessible(this);
     // Its own light colours, as the main window's: its inks are chosen for them, under any desktop palette.
     setPalette(WindowPalette());
 

@@ -9,7 +9,10 @@ three numbers Tab into the rows and walk every row of both sheets, checking
 that each row is said with its caption, its number and a spoken form that
 espeak-ng turns into phonemes, made of the language's letters, digits and
 punctuation only; the sheet switch, a row copied, its menu, the flat review
-of a line and a numeral read back from the clipboard.
+of a line and a numeral read back from the clipboard; the practice, a
+question and a wrong and a right answer, each verdict said; the guide's
+search. Then the same rows under --lang en, in a program started after the
+first has ended.
 Exits 77 where the accessibility bus cannot start.
 """
 
@@ -26,10 +29,11 @@ from check_window import skip, turn_screen_reader_on  # noqa: E402
 
 PROGRAM = sys.argv[1]
 NUMBERS = (0, 1984, 79999)
-SAYABLE = {"ru": re.compile(r"^[а-яёА-ЯЁ0-9 ,.]+$")}
+ENGLISH_NUMBERS = (1984, 79999)
+SAYABLE = {"ru": re.compile(r"^[а-яёА-ЯЁ0-9 ,.]+$"), "en": re.compile(r"^[a-zA-Z0-9 ,.]+$")}
 # Roman numerals are said by their letters in either language.
 ROMAN = re.compile(r"^[а-яёА-ЯЁa-zA-Z0-9 ,.]+$")
-NUMBER_WORD = {"ru": "число"}
+NUMBER_WORD = {"ru": "число", "en": "number"}
 # The first sheet: the full-width row and two columns of 14.
 FIRST_SHEET_ROWS = 29
 failures = []
@@ -67,7 +71,7 @@ def check(condition, what):
 class Speech:
     """What Orca said, read from its debug log in the order it said it."""
 
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")  # a space before the voice where a key is echoed
 
     def __init__(self, log):
         self.log = log
@@ -236,26 +240,35 @@ def type_number(speech, number):
 
 
 def run_program(speech, language, numbers, started):
+    """Starts the program in the language, walks its rows for the numbers and ends it, so that a program started
+    next is the only window the screen reader follows."""
     speech.skip_all()
     program = subprocess.Popen([PROGRAM, "--lang", language], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     started.insert(0, program)
-    windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
-                             capture_output=True, text=True, timeout=30).stdout.split()
-    if windows:
-        subprocess.run(["xdotool", "windowactivate", windows[-1]], check=False)
-    if not check(speech.take(lambda line: "spin button" in line, 30) is not None,
-                 "the box is said when the window opens (%s)" % language):
-        return []
-    walk = Walk(speech, language)
-    if language == "ru":
-        check(type_number(speech, 1984), "1984 is said as it is typed")
-        check_flat_review(speech, 1984)
-    for number in numbers:
-        check(type_number(speech, number), "%d is said as it is typed" % number)
-        walk.sheets(expected_rows(language, number), number)
-    if language == "ru":
-        check_row_keys(speech, walk)
-    return walk.quoted
+    try:
+        windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
+                                 capture_output=True, text=True, timeout=30).stdout.split()
+        if windows:
+            subprocess.run(["xdotool", "windowactivate", windows[-1]], check=False)
+        if not check(speech.take(lambda line: "spin button" in line, 30) is not None,
+                     "the box is said when the window opens (%s)" % language):
+            return []
+        walk = Walk(speech, language)
+        if language == "ru":
+            check(type_number(speech, 1984), "1984 is said as it is typed")
+            check_flat_review(speech, 1984)
+        for number in numbers:
+            check(type_number(speech, number), "%d is said as it is typed" % number)
+            walk.sheets(expected_rows(language, number), number)
+        if language == "ru":
+            check_row_keys(speech, walk)
+            check_practice(speech)
+            check_guide(speech)
+        return walk.quoted
+    finally:
+        program.terminate()
+        program.wait(10)
+        started.remove(program)
 
 
 def review_lines(speech, number, count):
@@ -341,6 +354,121 @@ def check_row_keys(speech, walk):
           "the numeral read back is announced")
 
 
+PRACTICE_QUESTION = "Какое это число? "
+
+
+def said_value(form):
+    """The number that an additive numeral's spoken form adds up to ("XX 20, V 5, I 1", "3 знака по 10, 5 знаков
+    по 1"); None for a form of another kind."""
+    total = 0
+    for term in form.split(", "):
+        counted = re.fullmatch(r"(\d+) знак\w* по (\d+)", term)
+        plain = re.fullmatch(r"(?:[IVXLCDM]+ )?(\d+)", term)
+        if counted:
+            total += int(counted.group(1)) * int(counted.group(2))
+        elif plain:
+            total += int(plain.group(1))
+        else:
+            return None
+    return total
+
+
+def heard_question(speech):
+    """The question announced, its numeral said by value: the number it adds up to, None when none is heard."""
+    said = speech.take(lambda line: PRACTICE_QUESTION in line)
+    if not check(said is not None, "a practice question is announced: %r" % speech.since(speech.taken)):
+        return None
+    print("said:", said[-1], flush=True)
+    system, form = said[-1].removeprefix("notification ").split(". " + PRACTICE_QUESTION, 1)
+    form = form.rstrip(".")
+    check(sayable("ru", system, form), "%s: the numeral asked is said as words and digits: %r" % (system, form))
+    value = said_value(form)
+    check(value is not None, "the numeral asked adds up to a number: %r" % form)
+    return value
+
+
+def type_letters(speech, text):
+    """Types a letter at a time, each once the screen reader has echoed the last; a letter lost on the way (see
+    Walk.row), which it never echoes, is typed again. The lines said meanwhile stay to be taken."""
+    start = speech.taken
+    for letter in text:
+        for _ in range(2):
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "type", letter], check=True)
+            if wait_for(lambda: letter in (line.strip() for line in speech.since(speech.taken))):
+                break
+        speech.taken = len(speech.lines())
+    speech.taken = start
+
+
+def answer(speech, text, wanted):
+    """Types an answer, checks it with Enter and returns the verdict then said, None when none comes."""
+    type_letters(speech, text)
+    key("Return")
+    verdict = speech.take(lambda line: wanted in line)
+    if verdict is not None:
+        print("said:", verdict[-1], flush=True)
+        return verdict[-1]
+    return None
+
+
+def check_practice(speech):
+    """The practice by ear: Ctrl+E opens it on a question said with its numeral by value (a newcomer's first
+    session reads Roman and Egyptian numerals up to 50); a wrong answer and a right one are each judged aloud."""
+    key("ctrl+e")
+    value = heard_question(speech)
+    if value is None:
+        return
+    wrong = answer(speech, str(value % 50 + 1), "Неверно")
+    check(wrong is not None and ("Верный ответ: %d." % value) in wrong,
+          "a wrong answer is said wrong, with the right one %d: %r" % (value, wrong))
+    key("Return")
+    value = heard_question(speech)
+    if value is None:
+        return
+    check(answer(speech, str(value), "Верно!") is not None, "a right answer is said right: %r"
+          % speech.since(speech.taken))
+    key("Escape")
+    check(speech.take(lambda line: "spin button" in line) is not None, "Esc closes the practice")
+
+
+def check_guide(speech):
+    """The guide's search by ear: F1 opens it, a frame named by its title, in its search; typing "иврит" says the
+    Hebrew system found while the focus stays in the search; Down names it in a list counted as the one system
+    shown; a guide opened again is in its search."""
+    in_search = lambda line: line.startswith("Поиск системы")  # noqa: E731
+    key("F1")
+    opened = speech.take(in_search)
+    check(opened is not None and any("Справочник по системам счисления frame" in line for line in opened),
+          "F1 opens the guide, a frame named by its title, in its search: %r" % opened)
+    type_letters(speech, "иврит")
+    found = speech.take(lambda line: "Еврейские цифры" in line)
+    if check(found is not None, "typing says the system found: %r" % speech.since(speech.taken)):
+        print("said:", found[-1], flush=True)
+        check("Найдено систем: 1" in found[-1], "one system is found: %r" % found[-1])
+        check(not any("Системы счисления" in line for line in found), "the focus stays in the search: %r" % found)
+    key("Down")
+    named = speech.take(lambda line: line.startswith("иврит — Еврейские цифры"))
+    count = re.search(r"(\d+) (item|элемент)", " ".join(named or []))
+    if named is not None:
+        print("said:", " ".join(named[-3:]), flush=True)
+    check(count is not None and count.group(1) == "1",
+          "Down names the system found, in a list of the one system shown: %r" % named)
+    key("Escape")
+    check(speech.take(lambda line: "spin button" in line) is not None, "Esc closes the guide")
+    key("F1")
+    check(speech.take(in_search) is not None, "a guide opened again is in its search")
+    key("Escape")
+    check(speech.take(lambda line: "spin button" in line) is not None, "Esc closes the guide again")
+
+
+def quote(said, roman):
+    """A few rows as they were said: the first three and the Roman numerals for 1984, the last two."""
+    for_1984 = [line for line in said if " 1984. " in line]
+    for line in for_1984[:3] + [line for line in for_1984 if roman in line][:1] + said[-2:]:
+        print("said:", line, flush=True)
+
+
 def main():
     work = tempfile.mkdtemp(prefix="xantira-orca-")
     started = []
@@ -356,9 +484,8 @@ def main():
         speech = Speech(log)
         if not check(speech.take(lambda line: True, 30) is not None, "Orca starts and speaks"):
             return 1
-        quoted = run_program(speech, "ru", NUMBERS, started)
-        for line in quoted[:3] + [q for q in quoted if "Римские" in q][:1] + quoted[-2:]:
-            print("said:", line)
+        quote(run_program(speech, "ru", NUMBERS, started), "Римские")
+        quote(run_program(speech, "en", ENGLISH_NUMBERS, started), "Roman")
     finally:
         for process in started:
             process.terminate()

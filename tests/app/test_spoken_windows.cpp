@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,13 @@ void TestSpokenWindows::guideSaysWhatItFinds()
     QVERIFY2(Announced().value(0).startsWith(QStringLiteral("Ничего не найдено")), "nothing found is said");
     search->setText(QStringLiteral("иврит"));
     QCOMPARE(Announced(), QStringList{QStringLiteral("иврит — Еврейские цифры. Найдено систем: 1")});
+    // A screen reader counts the list's items: the systems shown, not their titles nor the hidden ones.
+    QAccessibleInterface *spokenList = QAccessible::queryAccessibleInterface(list);
+    QMap<QAccessible::Role, int> roles;
+    for (int i = 0; i < spokenList->childCount(); ++i)
+        ++roles[spokenList->child(i)->role()];
+    QCOMPARE(roles.value(QAccessible::ListItem), 1);
+    QCOMPARE(roles.value(QAccessible::Heading), 1);
     search->setText(QStringLiteral("иври"));
     QVERIFY2(Announced().isEmpty(), "the same system found is not said again");
 
