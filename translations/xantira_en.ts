@@ -319,6 +319,12 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
         <source>--sheet-per-system бывает только вместе с --worksheet</source>
         <translation>--sheet-per-system goes only with --worksheet</translation>
     </message>
+    <message>
+        <source>числа перемешаны, номер %1: --shuffle=%1 повторит их порядок
+</source>
+        <translation>numbers shuffled, number %1: --shuffle=%1 repeats their order
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -53,6 +53,10 @@ public:
         return tr("--sample=%1: сколько чисел взять наугад — число от 1 до %2")
             .arg(value, QString::number(rows::kLargestSeed));
     }
+    static QString drawnSeed(std::uint32_t seed)
+    {
+        return tr("числа перемешаны, номер %1: --shuffle=%1 повторит их порядок\n").arg(seed);
+    }
     static QString badSeed(const QString &value)
     {
         return tr("--shuffle=%1: номер перемешивания — число от 0 до %2")
@@ -304,8 +308,11 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
         rows::ParseNumberList(View(options.numbers), listError), {}, options.worksheet, options.sheetPerSystem};
     QString error = FromUtf8(listError);
     // A sample comes in the order it was drawn in, as the dialog draws it.
+    std::optional<std::uint32_t> drawnSeed;
+    if ((options.sample || options.shuffle) && !options.seed)
+        drawnSeed = QRandomGenerator::global()->bounded(rows::kLargestSeed + 1);
     if (options.sample || options.shuffle) {
-        const std::uint32_t seed = options.seed.value_or(QRandomGenerator::global()->bounded(rows::kLargestSeed + 1));
+        const std::uint32_t seed = options.seed ? *options.seed : *drawnSeed;
         const std::size_t keep = options.sample ? std::size_t(*options.sample) : request.numbers.size();
         request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, keep);
         request.shuffleSeed = seed;
@@ -318,7 +325,10 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
         return Fail(refusal.toStdString());
     if (const QString tooLarge = RangeTable::TooLarge(request, *options.format); !tooLarge.isEmpty())
         return Fail(tooLarge.toStdString());
-    return WriteTable(std::move(request), options.file, *options.format);
+    if (const int status = WriteTable(std::move(request), options.file, *options.format); status != 0 || !drawnSeed)
+        return status;
+    // A seed drawn here is told, for the same order to be made again.
+    return Emit(ExportCommand::drawnSeed(*drawnSeed).toStdString());
 }
 
 } // namespace app

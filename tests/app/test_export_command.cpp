@@ -27,6 +27,7 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
 constexpr rlim_t kAnySize = RLIM_INFINITY;
@@ -51,7 +52,7 @@ Run RunProgram(const QStringList &arguments, rlim_t room = kAnySize)
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 // The text of each page of a PDF as pdftotext reads it; nothing when poppler is missing.
@@ -285,11 +286,16 @@ void TestExportCommand::aDrawnSeedMakesTheSamePages()
     const QString first = m_dir.filePath(u"first.pdf"_s);
     const QString again = m_dir.filePath(u"again.pdf"_s);
     const QStringList arguments{"--export", "0..79999", "--rows", "roman", "--worksheet", "--sample=15"};
-    QVERIFY(RunProgram(arguments + QStringList{"--pdf", first}).exitCode == 0);
+    const Run drawn = RunProgram(arguments + QStringList{"--pdf", first});
+    QVERIFY(drawn.exitCode == 0);
     PAGES_OR_SKIP(pages, first);
     const QRegularExpressionMatch named = QRegularExpression(u"номер (\\d+)\\)"_s).match(pages.join(u'\n'));
     QVERIFY2(named.hasMatch(), qPrintable(pages.join(u'\n')));
-    QVERIFY(RunProgram(arguments + QStringList{"--shuffle=" + named.captured(1), "--pdf", again}).exitCode == 0);
+    // The seed drawn is told on the command line too, as the options that repeat it.
+    QVERIFY2(drawn.out.contains("--shuffle="_L1 + named.captured(1) + u' '), qPrintable(drawn.out));
+    const Run given = RunProgram(arguments + QStringList{"--shuffle=" + named.captured(1), "--pdf", again});
+    QVERIFY(given.exitCode == 0);
+    QCOMPARE(given.out, QString());
     QCOMPARE(PageTexts(again), pages);
     QCOMPARE(NumbersDown(pages.back()), rows::ShuffledNumbers(Range(0, 79999), named.captured(1).toUInt(), 15));
 }
