@@ -1943,11 +1943,11 @@ be written or the window has no display, 2 — a wrong text or wrong arguments.
     <name>SpokenForm</name>
     <message>
         <source>%1, %2 раза</source>
-        <translation>%1, %2 times</translation>
+        <translation>%1 repeated %2 times</translation>
     </message>
     <message>
         <source>%1, %2 раз</source>
-        <translation>%1, %2 times</translation>
+        <translation>%1 repeated %2 times</translation>
     </message>
     <message>
         <source>знак %1</source>
