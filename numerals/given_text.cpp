@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerals/given_text.h"
 
+#include "numerals/code_points.h"
 #include "numerals/readings.h"
 
 #include <algorithm>
@@ -55,20 +56,6 @@ std::string Escape(char32_t c)
     return escape;
 }
 
-// The code points of UTF-16, a lone surrogate read as U+FFFD as Qt reads it.
-std::u32string CodePointsOf(std::u16string_view text)
-{
-    std::u32string points;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            points.push_back(0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[++i]) - 0xDC00));
-        else
-            points.push_back(c >= 0xD800 && c <= 0xDFFF ? U'\uFFFD' : char32_t(c));
-    }
-    return points;
-}
-
 std::string Escaped(std::u32string_view points)
 {
     std::string shown;
@@ -85,12 +72,12 @@ std::string Escaped(std::u32string_view points)
 
 std::string EscapedText(std::u16string_view text)
 {
-    return Escaped(CodePointsOf(text));
+    return Escaped(*CodePointsOf(text, LoneSurrogate::Replaced));
 }
 
 std::string ShownText(std::u16string_view text)
 {
-    const std::u32string points = CodePointsOf(text);
+    const std::u32string points = *CodePointsOf(text, LoneSurrogate::Replaced);
     if (points.size() <= kShownCharacters)
         return Escaped(points);
     return Escaped(std::u32string_view(points).substr(0, kShownCharacters)) + "…";

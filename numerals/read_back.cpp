@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerals/read_back.h"
 
+#include "numerals/code_points.h"
 #include "numerals/primitives.h"
 #include "numerals/read_decoders.h"
 #include "numerals/translate.h"
@@ -215,23 +216,6 @@ std::u16string_view Trimmed(std::u16string_view text)
     return text;
 }
 
-// Code points from UTF-16; nothing for a lone surrogate.
-std::optional<std::u32string> CodePoints(std::u16string_view text)
-{
-    std::u32string points;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            points.push_back(0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[++i]) - 0xDC00));
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            return std::nullopt;
-        } else {
-            points.push_back(c);
-        }
-    }
-    return points;
-}
-
 } // namespace
 
 std::span<const NumeralSystem> ReadableSystems()
@@ -244,7 +228,7 @@ std::optional<ReadBack> ReadNumeral(std::u16string_view text, std::string_view p
     text = Trimmed(text);
     if (text.empty() || text.size() > kLongestReadable)
         return std::nullopt;
-    const auto points = CodePoints(text);
+    const auto points = CodePointsOf(text, LoneSurrogate::Refused);
     if (!points)
         return std::nullopt;
     ReadBack result;
