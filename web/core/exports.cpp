@@ -13,6 +13,7 @@
 #include "practice/palette.h"
 #include "practice/question_cycle.h"
 #include "rows/json_rows.h"
+#include "rows/number_list.h"
 #include "rows/practice_system.h"
 #include "rows/row_readings.h"
 #include "rows/system_captions.h"
@@ -357,6 +358,12 @@ void Table(std::size_t bytes, std::size_t units, int worksheet, int sheetPerSyst
         request.worksheet = rows::BlankSide::Numbers;
     request.sheetPerSystem = sheetPerSystem != 0;
     Output(web::PrintedTableJson(request));
+}
+
+// The largest seed of a shuffle, also the largest sample, as the desktop's dialog takes them.
+XANTIRA_EXPORT(xantira_largest_seed) int LargestSeed()
+{
+    return rows::kLargestSeed;
 }
 
 // The number the box's text draws, or 0 where it draws none: a new table starts there.

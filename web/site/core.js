@@ -126,6 +126,9 @@ class Core {
   drawnNumber() {
     return this.x.xantira_drawn_number();
   }
+  largestSeed() {
+    return this.x.xantira_largest_seed();
+  }
   firstTableChoice() {
     this.x.xantira_first_table_choice();
     return this.json();

@@ -9,7 +9,6 @@ import { drawSign } from "./drawing.js";
 import { tr } from "./texts.js";
 
 const kCountedNumbers = 100; // a new range runs from the number in the box over this many
-const kLargestSeed = 999999; // as the desktop's dialog draws one (rows/number_list.h)
 // The blank sides of a worksheet, in the order the core numbers them from 1.
 const blankSides = ["записать числа цифрами систем", "прочитать записанные числа"];
 const $ = (id) => document.getElementById(id);
@@ -20,7 +19,7 @@ export function openTable(core, number) {
   if (!$("table").open) {
     $("tableFrom").value = String(number);
     $("tableTo").value = String(Math.min(number + kCountedNumbers - 1, 79999));
-    $("tableSeed").value = String(Math.floor(Math.random() * (kLargestSeed + 1)));
+    $("tableSeed").value = String(Math.floor(Math.random() * (core.largestSeed() + 1)));
     $("tableProblem").textContent = "";
     $("table").showModal();
   }
@@ -62,6 +61,7 @@ function wire(core) {
   label("tableSampleLabel", "С&лучайные:");
   label("tableSampleAfter", "чисел, взятых наугад из этих");
   label("tableShuffleLabel", "П&еремешать, номер:");
+  for (const id of ["tableSampleSize", "tableSeed"]) $(id).max = String(core.largestSeed());
   $("tableSeed").title = tr("ExportDialog", "С тем же номером те же числа выйдут в том же порядке; ответы его называют");
   label("tableSheetPerSystemLabel", "по листу на &каждую систему");
   $("tableSystemsTitle").textContent = tr("ExportDialog", "Системы");
