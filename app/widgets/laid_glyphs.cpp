@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/laid_glyphs.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -81,21 +83,94 @@ int LargestCachedGlyph()
     return largest;
 }
 
-// Whether the glyphs are filled as outlines and no two come near each
-// other: each glyph alone then fills the pixels the run fills.
-bool FilledApart(const LaidGlyphs &laid)
+// The footprints of glyphs filled as outlines of which no two come near
+// each other: each glyph alone then fills the pixels the run fills. Nullopt
+// where the glyphs are not such.
+std::optional<std::vector<Footprint>> FilledApart(const LaidGlyphs &laid)
 {
     if (!std::ranges::all_of(laid.runs,
                              [](const QGlyphRun &run) { return run.rawFont().pixelSize() > LargestCachedGlyph(); }))
-        return false;
+        return std::nullopt;
     std::optional<std::vector<Footprint>> footprints = Footprints(laid);
     if (!footprints)
-        return false;
-    std::ranges::sort(*footprints, {}, [](const Footprint &f) { return f.pixels.left(); });
-    return std::ranges::adjacent_find(
-               *footprints,
-               [](const Footprint &left, const Footprint &right) { return right.pixels.left() <= left.pixels.right(); })
-           == footprints->end();
+        return std::nullopt;
+    std::vector<Footprint> sorted = *footprints;
+    std::ranges::sort(sorted, {}, [](const Footprint &f) { return f.pixels.left(); });
+    const bool apart = std::ranges::adjacent_find(sorted,
+                                                  [](const Footprint &left, const Footprint &right) {
+                                                      return right.pixels.left() <= left.pixels.right();
+                                                  })
+                       == sorted.end();
+    return apart ? footprints : std::nullopt;
+}
+
+// One glyph filled alone at every offset on the ground, on a line at y.
+// Its place along the line is left out, a whole pixel; its line is not:
+// the engine takes positions to 64ths of a pixel towards 0, so a line a
+// fraction of a pixel low is filled alike only at the same height.
+struct FilledGlyph {
+    QRawFont font;
+    quint32 glyph = 0;
+    qreal y = 0;
+    QList<QPointF> offsets;
+    QRgb ground = 0;
+    QRgb ink = 0;
+    QPainter::RenderHints hints;
+
+    bool operator==(const FilledGlyph &) const = default;
+    friend size_t qHash(const FilledGlyph &filled, size_t seed = 0)
+    {
+        size_t hash
+            = qHashMulti(seed, filled.font, filled.glyph, filled.y, filled.ground, filled.ink, filled.hints.toInt());
+        for (const QPointF &offset : filled.offsets)
+            hash = qHashMulti(hash, offset.x(), offset.y());
+        return hash;
+    }
+};
+
+// The raster engine fills the same outline on the same ground with the same
+// pixels wherever a whole-pixel translation puts it, as long as the outline
+// stays inside the device: an edge cuts the curves that cross it. There
+// each glyph's fill is kept as a picture of its footprint and copied, where
+// a large glyph is filled from its outline at every offset each time it is
+// drawn, a millisecond for a few signs. Null where no fill can be copied.
+std::optional<QRect> CopiedFillsArea(QPainter &painter)
+{
+    const QTransform device = painter.deviceTransform();
+    const QPaintDevice *target = painter.paintEngine()->paintDevice();
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || device.type() > QTransform::TxTranslate
+        || !Whole(device.dx()) || !Whole(device.dy()) || painter.opacity() != 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !target)
+        return std::nullopt;
+    // The device's area in the painter's coordinates.
+    return QRect(0, 0, target->width(), target->height()).translated(-int(device.dx()), -int(device.dy()));
+}
+
+// The picture of a glyph's footprint filled, the footprint taken from the
+// glyph's place at the start of its line.
+const QImage &FilledPicture(const FilledGlyph &filled, const QRect &footprint)
+{
+    static QCache<FilledGlyph, QImage> pictures(32 << 20);
+    if (const QImage *picture = pictures.object(filled))
+        return *picture;
+    auto *picture = new QImage(footprint.size(), QImage::Format_ARGB32_Premultiplied);
+    picture->fill(filled.ground);
+    {
+        QPainter painter(picture);
+        painter.setRenderHints(painter.renderHints(), false);
+        painter.setRenderHints(filled.hints);
+        painter.translate(-footprint.topLeft());
+        painter.setPen(QColor::fromRgba(filled.ink));
+        QGlyphRun run;
+        run.setRawFont(filled.font);
+        run.setGlyphIndexes({filled.glyph});
+        run.setPositions({QPointF(0, filled.y)});
+        for (const QPointF &offset : filled.offsets)
+            painter.drawGlyphRun(offset, run);
+    }
+    const qsizetype bytes = picture->sizeInBytes();
+    pictures.insert(filled, picture, bytes);
+    return *picture;
 }
 
 // The glyphs filled again to measure a reach, and the pixels measured.
@@ -152,7 +227,8 @@ int RightmostInked(const QImage &image, QRgb ground)
 void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid)
 {
     painter.setPen(laid.ink);
-    if (!FilledApart(laid)) {
+    const std::optional<std::vector<Footprint>> apart = FilledApart(laid);
+    if (!apart) {
         for (const QGlyphRun &run : laid.runs) {
             for (const QPointF &offset : laid.offsets)
                 painter.drawGlyphRun(offset, run);
@@ -161,14 +237,23 @@ void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid)
     }
     // A fill of a whole run of large glyphs costs several times the fills
     // of its glyphs one by one.
-    for (const QGlyphRun &run : laid.runs) {
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-            QGlyphRun glyph = run;
-            glyph.setGlyphIndexes({run.glyphIndexes()[i]});
-            glyph.setPositions({run.positions()[i]});
-            for (const QPointF &offset : laid.offsets)
-                painter.drawGlyphRun(offset, glyph);
+    const std::optional<QRect> copied = CopiedFillsArea(painter);
+    for (const Footprint &footprint : *apart) {
+        const QGlyphRun &run = laid.runs[footprint.run];
+        const quint32 glyph = run.glyphIndexes()[footprint.glyph];
+        const QPointF position = run.positions()[footprint.glyph];
+        if (copied && copied->contains(footprint.pixels)) {
+            const FilledGlyph filled{run.rawFont(),      glyph,           position.y(),         laid.offsets,
+                                     laid.ground.rgba(), laid.ink.rgba(), painter.renderHints()};
+            const QRect fromLineStart = footprint.pixels.translated(-qRound(position.x()), 0);
+            painter.drawImage(footprint.pixels.topLeft(), FilledPicture(filled, fromLineStart));
+            continue;
         }
+        QGlyphRun alone = run;
+        alone.setGlyphIndexes({glyph});
+        alone.setPositions({position});
+        for (const QPointF &offset : laid.offsets)
+            painter.drawGlyphRun(offset, alone);
     }
 }
 

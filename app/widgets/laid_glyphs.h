@@ -28,7 +28,8 @@ struct LaidGlyphs {
 
 // Draws the glyphs as the painter draws glyph runs: large glyphs that come
 // near no other one by one, which fills the same pixels in a fraction of
-// the time.
+// the time, and on a raster device each from a copy of its first fill. The
+// ground under each such glyph is to be the glyphs' ground.
 void DrawGlyphRuns(QPainter &painter, const LaidGlyphs &laid);
 
 // How far right from 0 the glyphs ink when DrawGlyphRuns draws them on the

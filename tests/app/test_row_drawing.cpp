@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A row drawn larger, as the guide and the practice draw it, for every sign
 // of its table and numbers across the range. A text row, its large glyphs
-// filled one by one: the pixels of its glyph runs filled at once, wherever
-// the drawing is placed in a window. A picture row, scaled once as far as
-// it inks: what a label shows that is given the whole strip at twice the
-// size and scales it itself. Both as far right as their measure of their
+// filled one by one or copied from their first fill: the pixels of its
+// glyph runs filled at once, wherever the drawing is placed in a window. A
+// picture row, scaled once as far as it inks: what a label shows that is
+// given the whole strip at twice the size and scales it itself. Both as far right as their measure of their
 // ink says, which draws them no second time.
 
 #include "support/started_window.h"
