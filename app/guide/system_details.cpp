@@ -86,6 +86,9 @@ SystemDetails::SystemDetails(const ShownReadings &readings, const RowClipboard &
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawFlat(*verticalScrollBar());
     auto *details = new DetailsPage(this);
+    // Its parts stand from the top: where a new number makes a text longer or
+    // shorter, the page is not painted all again at its new height.
+    details->setAttribute(Qt::WA_StaticContents);
     auto *layout = new QVBoxLayout(details);
     layout->setContentsMargins(kDetailsMargin, 4, kDetailsMargin, kDetailsMargin);
 
