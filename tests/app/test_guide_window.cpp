@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -88,6 +89,8 @@ private slots:
     void contents();
     void signsReadBackAsTheirValues();
     void followsTheBox();
+    void showsWhatItDrawsAfresh_data();
+    void showsWhatItDrawsAfresh();
     void searchShowsSystemsUnderTheirKind();
     void keyboardAlone();
     void copiesWhatItShows();
@@ -241,6 +244,34 @@ void TestGuideWindow::followsTheBox()
     Settle();
     QCOMPARE(Spoken(Part(guide, "guideReading")), QStringLiteral("MMMCMXCIX"));
     QCOMPARE(Spoken(Part(guide, "guideNumber")), QStringLiteral("Число 3999"));
+}
+
+void TestGuideWindow::showsWhatItDrawsAfresh_data()
+{
+    QTest::addColumn<QString>("id");
+    // Texts that grow and shrink with the number, a picture row, large glyphs copied.
+    for (const char *id : {"fingers", "roman", "hieratic", "egyptian"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+// The details are painted again only where a new number changes them: what
+// the window shows after each change is what the guide draws afresh.
+void TestGuideWindow::showsWhatItDrawsAfresh()
+{
+    QFETCH(QString, id);
+    StartedWindow started;
+    GuideWindow *guide = PressF1(started);
+    guide->open(rows::FindRowById(id.toStdString()));
+    Settle();
+    const QWidget *details = Part<QWidget>(guide, "guideDetails");
+    const QRect area(details->mapTo(guide, QPoint(0, 0)), details->size());
+    for (const char *number : {"4317", "63619", "", "7", "79999", "abc", "1888"}) {
+        started.type(QString::fromLatin1(number));
+        Settle();
+        const QImage shown = guide->screen()->grabWindow(guide->winId()).toImage().copy(area);
+        const QImage afresh = guide->grab().toImage().copy(area);
+        QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) == afresh.convertToFormat(QImage::Format_RGB32), number);
+    }
 }
 
 void TestGuideWindow::searchShowsSystemsUnderTheirKind()
