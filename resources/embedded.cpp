@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QResource>
 
 Q_LOGGING_CATEGORY(lcResources, "xantira.resources")
 
@@ -35,6 +36,11 @@ const QHash<QString, QString> &FolderIndex(const QString &folder)
 QString FindEmbedded(QStringView folder, QStringView name)
 {
     return FolderIndex(folder.toString()).value(name.toString().toLower());
+}
+
+QByteArray EmbeddedData(const QString &path)
+{
+    return path.isEmpty() ? QByteArray() : QResource(path).uncompressedData();
 }
 
 } // namespace resources

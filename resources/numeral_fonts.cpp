@@ -4,7 +4,6 @@
 #include "resources/embedded.h"
 #include "resources/log.h"
 
-#include <QFile>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -44,9 +43,9 @@ QRawFont EmbeddedRawFont(QStringView family)
     if (!slot)
         return {};
     QRawFont font;
-    QFile file(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
-    if (file.open(QIODevice::ReadOnly))
-        font.loadFromData(file.readAll(), kLoadedPixelSize, QFont::PreferNoHinting);
+    const QByteArray data = EmbeddedData(FindEmbedded(u"fonts", QString::fromLatin1(slot->resourceName)));
+    if (!data.isEmpty())
+        font.loadFromData(data, kLoadedPixelSize, QFont::PreferNoHinting);
     if (!font.isValid())
         qCWarning(lcResources) << "cannot load the embedded font" << slot->family << "for drawing";
     return font;
@@ -78,12 +77,12 @@ bool NumeralFonts::LoadNumeralFont(QStringView resourceName, int slot)
         qCWarning(lcResources) << "no embedded font named" << resourceName;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcResources) << "cannot read the embedded font" << path << file.errorString();
+    const QByteArray data = EmbeddedData(path);
+    if (data.isEmpty()) {
+        qCWarning(lcResources) << "cannot read the embedded font" << path;
         return false;
     }
-    m_slots[slot].handle = QFontDatabase::addApplicationFontFromData(file.readAll());
+    m_slots[slot].handle = QFontDatabase::addApplicationFontFromData(data);
     if (m_slots[slot].handle == -1)
         qCWarning(lcResources) << "the platform did not register the font" << m_slots[slot].family;
     return m_slots[slot].handle != -1;
