@@ -113,13 +113,14 @@ bool TakeValue(std::string_view name, int argc, char *argv[], int &i, QString &v
 
 bool TakeWorksheet(std::string_view arg, ExportOptions &options)
 {
-    if (arg != "--worksheet" && !arg.starts_with("--worksheet="))
+    const OptionValue taken = TakeAttachedValue("--worksheet", arg);
+    if (!taken.given)
         return false;
     if (options.worksheet) {
         options.error = ExportCommand::optionTwice(QStringLiteral("--worksheet"));
         return true;
     }
-    const std::string_view value = arg == "--worksheet" ? "write" : arg.substr(12);
+    const std::string_view value = taken.value.value_or("write");
     if (value == "write")
         options.worksheet = BlankSide::Numerals;
     else if (value == "read")
@@ -156,20 +157,20 @@ bool TakeSample(int argc, char *argv[], int &i, ExportOptions &options)
 
 bool TakeShuffle(std::string_view arg, ExportOptions &options)
 {
-    if (arg != "--shuffle" && !arg.starts_with("--shuffle="))
+    const OptionValue taken = TakeAttachedValue("--shuffle", arg);
+    if (!taken.given)
         return false;
     if (options.shuffle) {
         options.error = ExportCommand::optionTwice(QStringLiteral("--shuffle"));
         return true;
     }
     options.shuffle = true;
-    if (arg == "--shuffle")
+    if (!taken.value)
         return true;
-    const std::string_view value = arg.substr(10);
-    if (const std::optional<int> seed = WholeNumber(value, 0, rows::kLargestSeed))
+    if (const std::optional<int> seed = WholeNumber(*taken.value, 0, rows::kLargestSeed))
         options.seed = std::uint32_t(*seed);
     else
-        options.error = ExportCommand::badSeed(Echoed(value));
+        options.error = ExportCommand::badSeed(Echoed(*taken.value));
     return true;
 }
 

@@ -5,14 +5,19 @@ namespace app {
 
 OptionValue TakeOptionValue(std::string_view name, int argc, char *argv[], int &i)
 {
-    const std::string_view arg = argv[i];
-    if (arg.starts_with(name) && arg.substr(name.size()).starts_with('='))
-        return {true, arg.substr(name.size() + 1)};
-    if (arg != name)
-        return {};
+    const OptionValue attached = TakeAttachedValue(name, argv[i]);
+    if (!attached.given || attached.value)
+        return attached;
     if (i + 1 < argc)
         return {true, argv[++i]};
     return {true, std::nullopt};
+}
+
+OptionValue TakeAttachedValue(std::string_view name, std::string_view arg)
+{
+    if (arg.starts_with(name) && arg.substr(name.size()).starts_with('='))
+        return {true, arg.substr(name.size() + 1)};
+    return {arg == name, std::nullopt};
 }
 
 } // namespace app

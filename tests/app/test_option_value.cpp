@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of "--name value" and "--name=value" that --lang, the
 // command line's own options and --export's all go through: which argument
-// is the option, where its value is, and which argument comes next.
+// is the option, where its value is, and which argument comes next; and of
+// an option whose value is optional.
 #include "app/language/option_value.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ class TestOptionValue : public QObject
 private slots:
     void read_data();
     void read();
+    void attached_data();
+    void attached();
 };
 
 void TestOptionValue::read_data()
@@ -57,6 +60,36 @@ void TestOptionValue::read()
     if (hasValue)
         QCOMPARE(QString::fromStdString(std::string(*taken.value)), value);
     QCOMPARE(i, next);
+}
+
+// An option whose value is optional takes it only after "=", never from the next argument.
+void TestOptionValue::attached_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("hasValue");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("alone") << "--shuffle" << true << false << "";
+    QTest::newRow("value after =") << "--shuffle=7" << true << true << "7";
+    QTest::newRow("empty after =") << "--shuffle=" << true << true << "";
+    QTest::newRow("longer name") << "--shuffled" << false << false << "";
+    QTest::newRow("shorter name") << "--shuffl" << false << false << "";
+}
+
+void TestOptionValue::attached()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, given);
+    QFETCH(bool, hasValue);
+    QFETCH(QString, value);
+
+    const std::string text = argument.toStdString();
+    const app::OptionValue taken = app::TakeAttachedValue("--shuffle", text);
+    QCOMPARE(taken.given, given);
+    QCOMPARE(taken.value.has_value(), hasValue);
+    if (hasValue)
+        QCOMPARE(QString::fromStdString(std::string(*taken.value)), value);
 }
 
 QTEST_APPLESS_MAIN(TestOptionValue)
