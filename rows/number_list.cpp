@@ -69,11 +69,11 @@ std::vector<int> ParseNumberList(std::u16string_view list, std::string &error)
     return numbers;
 }
 
-std::vector<int> ShuffledNumbers(std::vector<int> numbers, std::uint32_t seed, std::size_t keep)
+std::vector<int> ShuffledNumbers(std::vector<int> numbers, std::uint32_t seed, std::optional<std::size_t> sample)
 {
-    // Fisher and Yates from the front: the first keep places are a sample as good as the whole order.
+    // Fisher and Yates from the front: the first places are a sample as good as the whole order.
     practice::RandomSource random(seed);
-    keep = std::min(keep, numbers.size());
+    const std::size_t keep = std::min(sample.value_or(numbers.size()), numbers.size());
     for (std::size_t i = 0; i < keep; ++i) {
         const std::size_t drawn = i + random.below(static_cast<std::uint32_t>(numbers.size() - i));
         std::swap(numbers[i], numbers[drawn]);

@@ -6,7 +6,9 @@
 // and the page alike.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,8 @@ inline constexpr int kLargestSeed = 999999;
 std::vector<int> ParseNumberList(std::u16string_view list, std::string &error);
 
 // The numbers in an order drawn from seed, the same on every platform;
-// only the first keep of them, a random sample, when there are more.
-std::vector<int> ShuffledNumbers(std::vector<int> numbers, std::uint32_t seed, std::size_t keep);
+// only the first sample of them, a random sample, where one is asked for.
+std::vector<int> ShuffledNumbers(std::vector<int> numbers, std::uint32_t seed,
+                                 std::optional<std::size_t> sample = std::nullopt);
 
 } // namespace rows

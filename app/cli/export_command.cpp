@@ -310,12 +310,11 @@ std::optional<int> RunExportCommand(int argc, char *argv[])
     QString error = FromUtf8(listError);
     // A sample comes in the order it was drawn in, as the dialog draws it.
     std::optional<std::uint32_t> drawnSeed;
-    if ((options.sample || options.shuffle) && !options.seed)
-        drawnSeed = QRandomGenerator::global()->bounded(rows::kLargestSeed + 1);
     if (options.sample || options.shuffle) {
+        if (!options.seed)
+            drawnSeed = QRandomGenerator::global()->bounded(rows::kLargestSeed + 1);
         const std::uint32_t seed = options.seed ? *options.seed : *drawnSeed;
-        const std::size_t keep = options.sample ? std::size_t(*options.sample) : request.numbers.size();
-        request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, keep);
+        request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, options.sample);
         request.shuffleSeed = seed;
     }
     if (error.isEmpty())

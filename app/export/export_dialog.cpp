@@ -206,8 +206,9 @@ std::optional<TableRequest> ExportDialog::request()
     // A sample comes in the order it was drawn in.
     if (m_sample->isChecked() || m_shuffle->isChecked()) {
         const auto seed = std::uint32_t(m_seed->value());
-        const std::size_t keep = m_sample->isChecked() ? std::size_t(m_sampleSize->value()) : request.numbers.size();
-        request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, keep);
+        const std::optional<std::size_t> sample
+            = m_sample->isChecked() ? std::optional(std::size_t(m_sampleSize->value())) : std::nullopt;
+        request.numbers = rows::ShuffledNumbers(std::move(request.numbers), seed, sample);
         request.shuffleSeed = seed;
     }
     for (int i = 0; i < m_systems->count(); ++i) {

@@ -59,10 +59,8 @@ std::string PrintedTableJson(const PrintedTableRequest &request)
     if (!error.empty())
         return Problem(error);
     // A sample comes in the order it was drawn in, as the desktop's dialog draws it.
-    if (request.seed) {
-        const std::size_t keep = request.sample.value_or(numbers.size());
-        numbers = rows::ShuffledNumbers(std::move(numbers), *request.seed, keep);
-    }
+    if (request.seed)
+        numbers = rows::ShuffledNumbers(std::move(numbers), *request.seed, request.sample);
     if (chosen.empty())
         return Problem(Translated("ExportDialog", "Отметьте хотя бы одну систему"));
     const std::size_t cells = numbers.size() * chosen.size();
