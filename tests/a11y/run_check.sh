@@ -27,12 +27,5 @@ if ! xvfb-run -a true 2> /dev/null; then
 fi
 # The platform the window is to be read on, whatever the tests around it use.
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-# The accessibility bus's socket lies in the runtime directory: one of this
-# run's own, for the bus of a run beside it, under the same user, would take
-# its place and the programs started after it would speak there.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-dbus-run-session -- xvfb-run -a -s '-screen 0 1280x800x24' /usr/bin/python3 "$here/check_window.py" "$1"
-status=$?
-rm -rf "$XDG_RUNTIME_DIR"
-exit $status
+exec sh "$here/own_runtime_dir.sh" dbus-run-session -- xvfb-run -a -s '-screen 0 1280x800x24' /usr/bin/python3 \
+  "$here/check_window.py" "$1"

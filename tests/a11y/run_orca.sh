@@ -20,12 +20,4 @@ if ! dbus-run-session -- true 2> /dev/null; then
   exit 77
 fi
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-# The accessibility bus's socket lies in the runtime directory: one of this
-# run's own, for the bus of a run beside it, under the same user, would take
-# its place and the programs started after it would speak there.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$1"
-status=$?
-rm -rf "$XDG_RUNTIME_DIR"
-exit $status
+exec sh "$here/own_runtime_dir.sh" dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$1"
